@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+
+class StartupScreen;
+
+// The application: shows the splash, builds the main window out of sight, hands over, and quits
+// when the main window closes.
+class App : public QApplication {
+  Q_OBJECT
+ public:
+  App(int& argc, char** argv);
+
+  // Runs the event loop from the splash screen to the end; returns the exit code.
+  int run();
+
+  // The start-up on an existing application object (tests use a shorter splash): draws the splash
+  // at once and schedules the main window's creation.
+  static StartupScreen* startUp(int splashMs = 4000);
+
+  // Creates the main window and hides it.
+  static void Open();
+
+  // Shows the problems reported so far (no sound, missing pictures) in one message box.
+  static void showNotices();
+};

@@ -1,0 +1,43 @@
+#include "app/StartupScreen.h"
+
+#include "mainwindow/Window1.h"
+#include "resources/Pictures.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+StartupScreen::StartupScreen(int splashMs) : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFixedSize(736, 534);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
+  SplashTimer = new QTimer(this);
+  SplashTimer->setSingleShot(true);
+  SplashTimer->setInterval(splashMs);
+  connect(SplashTimer, &QTimer::timeout, this, &StartupScreen::SplashTimer_Action);
+  SplashTimer->start();
+}
+
+void StartupScreen::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(0xFD, 0xFF, 0xFC));
+  if (const PictureRef picture = Pictures::Startup()) picture->draw(painter, QPoint(0, 0));
+}
+
+void StartupScreen::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  handOver();
+}
+
+void StartupScreen::SplashTimer_Action() { handOver(); }
+
+void StartupScreen::handOver() {
+  if (handedOver_) return;
+  handedOver_ = true;
+  SplashTimer->stop();
+  close();
+  Window1::instance()->show();
+  emit handedOver();
+}

@@ -1,0 +1,154 @@
+#include "controls/AutoButton.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int kFadedAlpha = 130;  // a mask grey of 125 lets 130 of 255 show
+
+QPoint eventPoint(const QMouseEvent* event) {
+  const QPointF p = event->position();
+  return QPoint(static_cast<int>(p.x()), static_cast<int>(p.y()));  // truncates toward zero
+}
+
+// source drawn unscaled at (0, 0) over white, cut to size.
+QImage drawnOverWhite(const Picture& source, QSize size) {
+  QImage image(size, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  source.draw(painter, QPoint(0, 0));
+  return image;
+}
+
+}  // namespace
+
+AutoButton::AutoButton(QWidget* parent) : QWidget(parent) {}
+
+void AutoButton::setBackdrop(PictureRef picture) {
+  backdrop_ = std::move(picture);
+  update();
+}
+
+void AutoButton::open() {
+  emit opened();
+  if (!backdrop_) return;
+  enabledIcon = backdrop_;
+  disabledIcon = makeDisabledIcon(backdrop_);
+  pressedIcon = makePressedIcon(temp);
+  if (!isEnabled()) setBackdrop(disabledIcon);
+}
+
+PictureRef AutoButton::makeDisabledIcon(const PictureRef& source) const {
+  if (!source) return nullptr;
+  source->setTransparent(true);
+  QImage image = drawnOverWhite(*source, size());
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb rgb = line[x] & 0x00FFFFFFu;
+      line[x] = rgb == 0x00FFFFFFu ? rgb : (rgb | (QRgb(kFadedAlpha) << 24));
+    }
+  }
+  auto faded = std::make_shared<Picture>(std::move(image));
+  faded->setTransparent(true);
+  return faded;
+}
+
+PictureRef AutoButton::makePressedIcon(const PictureRef& source) const {
+  if (!source) return nullptr;
+  auto lit = std::make_shared<Picture>(drawnOverWhite(*source, size()));
+  lit->setTransparent(true);
+  return lit;
+}
+
+void AutoButton::showLook(const PictureRef& look) {
+  if (!enabledIcon || !look) return;
+  setBackdrop(look);
+}
+
+void AutoButton::makeLitLookIfMissing() {
+  if (!pressedIcon) pressedIcon = makePressedIcon(enabledIcon);
+}
+
+bool AutoButton::inside(QPoint p) const {
+  return p.x() > 0 && p.x() < width() && p.y() > 0 && p.y() < height();
+}
+
+void AutoButton::paintEvent(QPaintEvent*) {
+  if (!backdrop_) return;
+  QPainter painter(this);
+  backdrop_->draw(painter, QPoint(0, 0));
+}
+
+// A disabled button never changes its look and raises nothing: every handler below starts by
+// checking the enabled state, since Qt still delivers enter and leave events to disabled widgets.
+
+void AutoButton::enterEvent(QEnterEvent*) {
+  if (!isEnabled()) return;
+  makeLitLookIfMissing();
+  if (Toggle) {
+    toggleOn = !toggleOn;
+    showLook(normalShown() ? pressedIcon : enabledIcon);
+  } else if (normalShown()) {
+    showLook(pressedIcon);
+  }
+}
+
+void AutoButton::leaveEvent(QEvent*) {
+  if (!isEnabled() || Toggle) return;
+  showLook(enabledIcon);
+}
+
+void AutoButton::mousePressEvent(QMouseEvent* event) {
+  pressClaimed_ = false;
+  if (!isEnabled() || event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  makeLitLookIfMissing();
+  if (Toggle) {
+    toggleOn = !toggleOn;
+    if (!normalShown()) {
+      // Switching off: the press ends here, and no drag or release follows.
+      showLook(enabledIcon);
+      emit mouseDown();
+      emit mouseUp();
+      event->ignore();
+      return;
+    }
+  }
+  if (normalShown()) showLook(pressedIcon);
+  emit mouseDown();
+  pressClaimed_ = true;
+  event->accept();
+}
+
+void AutoButton::mouseMoveEvent(QMouseEvent* event) {
+  if (!pressClaimed_ || !isEnabled()) return;
+  makeLitLookIfMissing();
+  const QPoint p = eventPoint(event);
+  const auto leaveOff = [this] {
+    showLook(enabledIcon);
+    dragOutside = true;
+    toggleOn = false;
+  };
+  if (litShown() && outsideX(p.x())) leaveOff();
+  if (litShown() && outsideY(p.y())) leaveOff();
+  if (normalShown() && inside(p)) {
+    showLook(pressedIcon);
+    dragOutside = false;
+    toggleOn = true;
+  }
+}
+
+void AutoButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (!pressClaimed_ || event->button() != Qt::LeftButton) return;
+  pressClaimed_ = false;
+  if (!isEnabled() || !inside(eventPoint(event))) return;
+  if (!Toggle) showLook(enabledIcon);
+  emit action();
+}
+
+void AutoButton::keyPressEvent(QKeyEvent* event) { event->ignore(); }

@@ -1,0 +1,180 @@
+#include "controls/InstrumentList.h"
+
+#include "controls/DesignFont.h"
+#include "resources/Pictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// The cell backgrounds are a strip of the main window's background picture, 17 rows long, that
+// repeats down the list and scrolls with the rows.
+constexpr int kStripLeft = 481;
+constexpr int kStripTop = 250;
+constexpr int kStripRows = 17;
+constexpr int kCellWidth = 154;
+
+// Gives the list's scroll bar the designed width whatever the platform style says.
+class ScrollBarWidthStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_ScrollBarExtent) return InstrumentList::kScrollBarWidth;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+// Draws every cell itself: background slice, the highlight bar on the highlighted row, black text.
+// No selection, focus or hover colour is ever drawn.
+class InstrumentCellDelegate : public QStyledItemDelegate {
+ public:
+  explicit InstrumentCellDelegate(InstrumentList* list) : QStyledItemDelegate(list), list_(list) {}
+
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return QSize(kCellWidth, InstrumentList::kRowHeight);
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const int row = index.row();
+    const QRect cell(option.rect.topLeft(), QSize(option.rect.width(), InstrumentList::kRowHeight));
+    painter->save();
+    painter->setClipRect(cell);
+    if (const PictureRef background = Pictures::NewBackground6(); background && !background->image().isNull()) {
+      const QRect slice(kStripLeft, kStripTop + InstrumentList::kRowHeight * (row % kStripRows), kCellWidth,
+                        InstrumentList::kRowHeight);
+      painter->drawPixmap(QRect(cell.topLeft(), slice.size()), background->pixmap(), slice);
+    }
+    if (row == list_->highlight()) {
+      if (const PictureRef bar = Pictures::Highlightpic(); bar && !bar->image().isNull())
+        painter->drawPixmap(cell, bar->pixmap());
+    }
+    painter->setPen(Qt::black);
+    painter->setFont(option.font);
+    painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+  }
+
+ private:
+  InstrumentList* list_;
+};
+
+}  // namespace
+
+const QStringList& InstrumentList::rowTexts() {
+  static const QStringList texts = [] {
+    const char* const names[kRowCount] = {
+        "Acoustic Grand Piano", "Bright Acoustic Piano", "Electric Grand Piano", "Honkytonk Piano",
+        "Rhodes Piano", "Chorused Piano", "Harpsichord", "Clavinet", "Celesta", "Glockenspiel",
+        "Music Box", "Vibraphone", "Marimba", "Xylophone", "Tubular Bells", "Dulcimer",
+        "Hammond Organ", "Percussive Organ", "Rock Organ", "Church Organ", "Reed Organ", "Accordion",
+        "Harmonica", "Tango Accordion", "Acoustic Nylon Guitar", "Acoustic Steel Guitar",
+        "Electric Jazz Guitar", "Electric Clean Guitar", "Electric Guitar Muted", "Overdriven Guitar",
+        "Distortion Guitar", "Guitar Harmonics", "Acoustic Fretless Bass", "Electric Bass Fingered",
+        "Electric Bass Picked", "Fretless Bass", "Slap Bass 1", "Slap Bass 2", "Synth Bass 1",
+        "Synth Bass 2", "Violin", "Viola", "Cello", "Contrabass", "Tremolo Strings",
+        "Pizzicato Strings", "Orchestra Harp", "Timpani", "Acoustic String Ens.",
+        "Acoustic String Ens. 2", "Synth Strings 1", "Synth Strings 2", "Aah Choir", "Ooh Choir",
+        "SynthVox", "Orchestra Hit", "Trumpet", "Trombone", "Tuba", "Muted Trumpet", "French Horn",
+        "Brass Section", "Synth Brass 1", "Synth Brass 2", "Soprano Sax", "Alto Sax", "Tenor Sax",
+        "Baritone Sax", "Oboe", "English Horn", "Bassoon", "Clarinet", "Piccolo", "Flute",
+        "Recorder", "Pan Flute", "Bottle Blow", "Shakuhachi", "Whistle", "Ocarina", "Square Wave",
+        "Saw Wave", "Calliope", "Chiffer", "Charang", "Solo Vox", "5th Saw Wave", "Bass & Lead",
+        "Fantasy", "Warm", "Polysynth", "Choir", "Bowed", "Metal", "Halo", "Sweep", "Ice Rain",
+        "Sound Tracks", "Crystal", "Atmosphere", "Brightness", "Goblins", "Echoes", "Space", "Sitar",
+        "Banjo", "Shamisen", "Koto", "Kalimba", "Bag Pipe", "Fiddle", "Shannai", "Tinkle Bell",
+        "Agogo", "Steel Drums", "Woodblock", "Taiko Drum", "Melodic Tom", "Synth Drum",
+        "Reverse Cymbal", "Guitar Fret Noise", "Breath Noise", "Seashore", "Bird Tweet",
+        "Telephone Ring", "Helicopter", "Applause", "Gunshot"};
+    QStringList list;
+    for (const char* name : names) list << QStringLiteral("  ") + QString::fromLatin1(name);
+    return list;
+  }();
+  return texts;
+}
+
+InstrumentList::InstrumentList(QWidget* parent) : QListWidget(parent) {
+  setFont(designFont(QStringLiteral("Geneva"), 10));
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  auto* barStyle = new ScrollBarWidthStyle;
+  barStyle->setParent(this);
+  verticalScrollBar()->setStyle(barStyle);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setUniformItemSizes(true);
+  setSpacing(0);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setDragEnabled(false);
+  setAutoScroll(false);
+  // The main window's keys (space, "n") must keep working after a click in the list.
+  setFocusPolicy(Qt::NoFocus);
+  setItemDelegate(new InstrumentCellDelegate(this));
+  addItems(rowTexts());
+
+  connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    if (!selected.isEmpty()) emit instrumentChanged(row(selected.first()) + 1);
+  });
+}
+
+void InstrumentList::setHighlight(int row) {
+  highlight_ = row;
+  viewport()->update();
+}
+
+int InstrumentList::scrollPosition() const { return verticalScrollBar()->value(); }
+
+void InstrumentList::setScrollPosition(int row) { verticalScrollBar()->setValue(row); }
+
+QPoint InstrumentList::listPoint(const QMouseEvent* event) const {
+  const QPointF p = event->position() + QPointF(viewport()->pos());
+  return QPoint(static_cast<int>(p.x()), static_cast<int>(p.y()));  // truncates toward zero
+}
+
+void InstrumentList::mousePressEvent(QMouseEvent* event) {
+  if (listPoint(event).x() < width() - kScrollBarWidth) {
+    // Over the rows: the press is ours, so the list does not select the row.
+    dragging_ = true;
+    event->accept();
+    return;
+  }
+  QListWidget::mousePressEvent(event);
+}
+
+void InstrumentList::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+// Moves never reach the list's own handling, which would select rows under a held button.
+void InstrumentList::mouseMoveEvent(QMouseEvent* event) {
+  if (dragging_) dragTo(listPoint(event));
+}
+
+void InstrumentList::mouseReleaseEvent(QMouseEvent* event) {
+  if (!dragging_) {
+    QListWidget::mouseReleaseEvent(event);
+    return;
+  }
+  dragging_ = false;
+  emit instrumentChanged(highlight_ + 1);
+}
+
+void InstrumentList::dragTo(QPoint p) {
+  const int w = width();
+  const int h = height();
+  if (!(p.x() > 0 && p.x() < w)) return;
+  if (p.y() > 0 && p.y() < h) {
+    setHighlight(static_cast<int>(double(p.y() - 2) / kRowHeight + scrollPosition()));
+  } else if (p.y() < 0) {
+    setScrollPosition(scrollPosition() - 1);
+    setHighlight(scrollPosition());
+  } else if (p.y() > h) {
+    setScrollPosition(scrollPosition() + 1);
+    setHighlight(scrollPosition() + 7);
+  }
+}

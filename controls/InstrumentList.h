@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QListWidget>
+#include <QStringList>
+
+// The list of the 128 General MIDI instruments. Rows are not selected the ordinary way: a press
+// over the rows starts a drag in which a highlight picture follows the pointer from row to row
+// (scrolling by one row per move while the pointer is above or below the list), and the row
+// highlighted at the release becomes the instrument, raised as instrumentChanged(row + 1).
+//
+// Every cell shows its slice of the main window's background strip; only the highlighted row shows
+// the highlight bar. The list's own selection is never drawn, but changing it still raises
+// instrumentChanged(selected row + 1).
+class InstrumentList : public QListWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kRowHeight = 13;
+  static constexpr int kScrollBarWidth = 16;
+  static constexpr int kRowCount = 128;
+
+  explicit InstrumentList(QWidget* parent = nullptr);
+
+  // The row texts, in program order: two spaces and the instrument's name.
+  static const QStringList& rowTexts();
+
+  // The highlighted row, 0-based; the row chosen on release.
+  int highlight() const { return highlight_; }
+  void setHighlight(int row);
+
+  // The first visible row (the vertical scroll position), kept within its valid range.
+  int scrollPosition() const;
+  void setScrollPosition(int row);
+
+ signals:
+  void instrumentChanged(int program);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void dragTo(QPoint p);
+  QPoint listPoint(const QMouseEvent* event) const;
+
+  int highlight_ = 0;
+  bool dragging_ = false;
+};

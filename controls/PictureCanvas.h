@@ -1,0 +1,36 @@
+#pragma once
+
+#include "resources/Picture.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+
+// A canvas that shows a backdrop picture over an optional fill colour, and hands its mouse events
+// to callbacks. A press callback that returns false declines the press: it then goes on to the
+// widget beneath (event->ignore()).
+class PictureCanvas : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PictureCanvas(QWidget* parent = nullptr);
+
+  void setBackdrop(PictureRef picture);
+  const PictureRef& backdrop() const { return backdrop_; }
+  void setFillColor(QColor color);  // invalid colour: no fill
+
+  std::function<bool(QPoint)> onMouseDown;
+  std::function<void(QPoint)> onMouseDrag;
+  std::function<void(QPoint)> onMouseUp;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  PictureRef backdrop_;
+  QColor fill_;
+  bool pressClaimed_ = false;
+};

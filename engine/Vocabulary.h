@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The musical vocabulary shared by the engine and the answer row: interval codes, the interval
+// pop-up list and the note-name lists. Notes are MIDI numbers (middle C is 60); intervals are signed
+// semitone counts from -12 to +12.
+namespace Vocabulary {
+
+constexpr int kNoInterval = 100;         // what "----" stands for: never equal to a played interval
+constexpr int kNoIntervalIndex = 12;     // "----" in the interval pop-up
+constexpr int kIntervalMenuSize = 25;
+constexpr int kNoteMenuSize = 13;        // "--" and twelve names
+
+// "m2" … "P8" for sizes 1 … 12, empty otherwise.
+QString intervalName(int size);
+
+// "+" for n > 0 and "-" otherwise, then the name of |n| (nothing when |n| is not 1 … 12).
+QString convertInterval(int n);
+
+// The interval a pop-up text stands for: +12 … +1, -1 … -12, 100 for "----", 0 for anything else.
+// Letter case matters.
+int convertBackInterval(const QString& text);
+
+// "+P8" … "+m2", "----", "-m2" … "-P8".
+const QStringList& intervalMenuItems();
+
+// "--" then the twelve names from Ab/G# down to A.
+const QStringList& noteNamesFlat();
+const QStringList& noteNamesSharp();
+
+// The note pop-up index (1 … 12) that names MIDI note n.
+int noteMenuIndex(int note);
+
+// The text of the cheat display: each interval's code followed by two spaces.
+QString cheatText(const int* intervals, int count);
+
+}  // namespace Vocabulary

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRadioButton>
+
+class Window1;
+
+// The light over a note column. The program selects it while its note sounds; a press replays the
+// note instead of selecting the light.
+class NoteLight : public QRadioButton {
+  Q_OBJECT
+ public:
+  NoteLight(Window1* window, QWidget* parent, int index);
+  int index() const { return index_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  Window1* window_;
+  int index_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "mainwindow/AnswerMenu.h"
+
+class Window1;
+
+// The pop-up naming the note of one note column; it fills its items as it is created.
+class NoteMenu : public AnswerMenu {
+  Q_OBJECT
+ public:
+  NoteMenu(Window1* window, QWidget* parent, int index);
+};

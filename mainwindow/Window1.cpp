@@ -1,0 +1,111 @@
+#include "mainwindow/Window1.h"
+
+#include "controls/PictureCanvas.h"
+#include "resources/Pictures.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QShortcut>
+#include <QTimer>
+
+QPointer<Window1> Window1::instance_;
+
+Window1* Window1::instance() {
+  if (!instance_) {
+    instance_ = new Window1();
+    instance_->Open();
+  }
+  return instance_;
+}
+
+Window1* Window1::existing() { return instance_; }
+
+Window1::Window1() : notePlayer_(makeNotePlayer()) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Brenk's Vantelo"));
+  random = [] { return QRandomGenerator::global()->generateDouble(); };
+  clock = [] { return QDateTime::currentDateTime(); };
+
+  content_ = new PictureCanvas(this);
+  content_->setFillColor(QColor(0xBE, 0xC0, 0xBC));
+  content_->setBackdrop(Pictures::NewBackground6());
+  setCentralWidget(content_);
+  setWindowHeight(680);
+
+  // Creation order is stacking order: the key hit areas lie under the keyboard picture, the black
+  // keys over the white ones, and the dot, marker and message over the picture.
+  buildSelectionArea();
+  buildSettingsArea();
+  buildScoreArea();
+  buildAnswerRow();
+  buildKeyboard();
+  buildAidsArea();
+  buildTimers();
+
+  // The window's keys act like clicks on the buttons, so a disabled button does nothing. They are
+  // shortcuts so that a focused button or slider cannot swallow them.
+  auto addKey = [this](QKeySequence sequence, std::function<void()> action) {
+    auto* shortcut = new QShortcut(sequence, this);
+    shortcut->setAutoRepeat(false);
+    connect(shortcut, &QShortcut::activated, this, std::move(action));
+  };
+  addKey(Qt::Key_Space, [this] { (ButtonStop->isEnabled() ? ButtonStop : ButtonPlay)->click(); });
+  addKey(Qt::Key_N, [this] { ButtonNew->click(); });
+  addKey(Qt::SHIFT | Qt::Key_N, [this] { ButtonNew->click(); });
+}
+
+Window1::~Window1() {
+  if (TRowTimer) TRowTimer->stop();
+  if (TRowEndTimer) TRowEndTimer->stop();
+  // Whatever still sounds is stopped before the player goes.
+  const std::multiset<int> stillSounding = sounding_;
+  for (int note : stillSounding) sound(note, 0);
+}
+
+void Window1::setWindowHeight(int height) {
+  content_->setFixedSize(751, height);
+  setFixedSize(sizeHint());
+  adjustSize();
+}
+
+void Window1::sound(int note, int velocity) {
+  if (velocity > 0) {
+    sounding_.insert(note);
+  } else {
+    const auto it = sounding_.find(note);
+    if (it == sounding_.end()) return;  // nothing of that pitch sounds: no note-off needed
+    sounding_.erase(it);
+  }
+  notePlayer_->playNote(note, velocity);
+}
+
+void Window1::selectRadio(QRadioButton* button) {
+  if (!button->isChecked()) button->setChecked(true);
+  if (button == ButtonAll) ButtonAll_Action();
+  else if (button == ButtonNone) ButtonNone_Action();
+  else if (button == RadioPractice) RadioPractice_Action();
+  else if (button == RadioTest) RadioTest_Action();
+}
+
+void Window1::setDefaultButton(QPushButton* button, bool isDefault) { button->setDefault(isDefault); }
+
+void Window1::closeEvent(QCloseEvent* event) {
+  // Closing the main window ends the application; the close itself is never vetoed.
+  event->accept();
+  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+void Window1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    for (QPushButton* button : {ButtonNew, ButtonPlay, ButtonStop, ButtonCheck})
+      if (button->isDefault()) {
+        button->click();
+        return;
+      }
+  }
+  QMainWindow::keyPressEvent(event);
+}

@@ -1,0 +1,50 @@
+// The note lights over the answer row and the note dot on the keyboard.
+#include "mainwindow/Window1.h"
+
+#include "controls/ShapeWidget.h"
+#include "mainwindow/KeyboardGeometry.h"
+#include "mainwindow/NoteLight.h"
+
+#include <QRadioButton>
+
+int Window1::DrawDot(int n) {
+  DotOffset = RadioStartOnC->isChecked() ? -NOffset[0] : 0;
+  const int m = n + DotOffset;
+  Oval1->move(Oval1->x(), KeyboardGeometry::dotTop(m));
+  return KeyboardGeometry::dotLeft(m);
+}
+
+void Window1::showDotFor(int n) {
+  const int left = DrawDot(n);
+  const int m = n + DotOffset;
+  if (m < KeyboardGeometry::kLowestNote || m > KeyboardGeometry::kHighestNote) {
+    Oval1->hide();  // no key for this pitch: a dot elsewhere would name the wrong note
+    return;
+  }
+  Oval1->move(left, Oval1->y());
+  Oval1->show();
+}
+
+void Window1::InputFocus() { NoteLight(position - 1)->setChecked(true); }
+
+void Window1::NoteLight_MouseDown(int index) {
+  if (!RadioPractice->isChecked()) return;
+  releaseHeldNote();
+  heldNote_ = ActualNote[index + 1];
+  sound(heldNote_, 100);
+  showDotFor(heldNote_);
+}
+
+void Window1::NoteLight_MouseUp(int) {
+  releaseHeldNote();
+  Oval1->hide();
+}
+
+void Window1::releaseHeldNote() {
+  if (heldNote_ > 0) sound(heldNote_, 0);
+  heldNote_ = 0;
+}
+
+void Window1::showNoIntervalAlert() {
+  // The alert window comes later; until then New with no interval ticked does nothing.
+}

@@ -1,0 +1,34 @@
+#include "mainwindow/Window1.h"
+
+#include "controls/AutoButton.h"
+#include "controls/InstrumentList.h"
+#include "controls/ShapeWidget.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+// The opening set-up. Each value set here runs that control's own change handler, and later
+// settings rest on earlier ones, so the order matters.
+void Window1::Open() {
+  Oval1->resize(0, 0);
+  LastNumInts = 1;
+  selectRadio(ButtonAll);
+  SliderRange->setValue(12);
+  Range = 12;
+  position = 1;
+  SliderInt->setValue(4);
+  SliderInt->setValue(4);
+  SliderTempo->setValue(2100);
+  SliderRepeat->setValue(5);
+  SliderRepeat->setValue(0);
+  selectRadio(RadioPractice);
+  ListBox1->setCurrentRow(0);
+  notePlayer_->setInstrument(1);
+  RadioActualPitch->setChecked(true);
+  BoxMouse->setChecked(false);
+  ButtonNew->click();
+  PushStats->open();
+  AutoButton1->open();
+}

@@ -1,0 +1,38 @@
+#include "resources/PictureStore.h"
+
+#include "platform/UserNotices.h"
+
+#include <QHash>
+
+namespace {
+std::function<QImage(int)>& loaderSlot() {
+  static std::function<QImage(int)> loader;
+  return loader;
+}
+QHash<int, int>& counts() {
+  static QHash<int, int> table;
+  return table;
+}
+}  // namespace
+
+namespace PictureStore {
+
+PictureRef load(int id) {
+  ++counts()[id];
+  const QImage image = loaderSlot() ? loaderSlot()(id) : QImage(QStringLiteral(":/pictures/%1.png").arg(id));
+  if (image.isNull()) {
+    UserNotices::report(QStringLiteral("picture"),
+                        QStringLiteral("Some pictures of the application are missing (picture %1 could not be read), "
+                                       "so parts of the windows are drawn plain. Everything still works; "
+                                       "reinstalling the application restores them.")
+                            .arg(id));
+    return {};
+  }
+  return std::make_shared<Picture>(image);
+}
+
+void setLoaderForTests(std::function<QImage(int)> loader) { loaderSlot() = std::move(loader); }
+
+int loadCount(int id) { return counts().value(id); }
+
+}  // namespace PictureStore

@@ -1,0 +1,91 @@
+// Paints every picture of the user interface into a folder as <ID>.png.
+// Usage: picture_painter <output folder>
+
+#include "resources/painter/Backgrounds.h"
+#include "resources/painter/ButtonFaces.h"
+#include "resources/painter/Illustrations.h"
+#include "resources/painter/KeyboardPictures.h"
+#include "resources/painter/WindowPictures.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTextStream>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Job {
+  int id;
+  const char* name;
+  std::function<QImage()> paint;
+};
+
+QColor colourAt(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  QTextStream err(stderr);
+  if (argc < 2) {
+    err << "usage: picture_painter <output folder>\n";
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  if (!out.exists() && !QDir().mkpath(out.path())) {
+    err << "cannot create " << out.path() << "\n";
+    return 1;
+  }
+
+  // The main window's backdrops come first: several faces sit on them and take their colours.
+  const QImage practice = Backgrounds::mainWindowPractice();
+  const QImage test = Backgrounds::mainWindowTest();
+  const QColor statsGround = colourAt(test, 488 + 25, 153 + 25);      // Stats button, Test mode only
+  const QColor helpGround = colourAt(practice, 423 + 16, 597 + 16);   // "?" button of the main window
+  const QColor optionsPanel(0x58, 0x58, 0x58);                        // "?" button of the statistics window
+  const QImage switchPatch = practice.copy(423, 68, 29, 19);
+
+  using ButtonFaces::SwitchFace;
+  const std::vector<Job> jobs = {
+      {168, "NewBackground6", [&] { return practice; }},
+      {169, "NewBackground7", [&] { return test; }},
+      {170, "smallKBD7", [&] { return KeyboardPictures::smallKeyboard(practice); }},
+      {171, "Keyboard3", [] { return KeyboardPictures::keyboard(); }},
+      {172, "Startup", [] { return WindowPictures::splash(); }},
+      {173, "Instructions", [] { return WindowPictures::aboutBackdrop(); }},
+      {174, "icon64x64", [] { return WindowPictures::appIcon(); }},
+      {175, "Graphs2c", [] { return WindowPictures::statisticsBackdrop(); }},
+      {176, "QuestGrey", [&] { return ButtonFaces::questionGrey(false, optionsPanel); }},
+      {177, "QuestLight", [&] { return ButtonFaces::questionLight(false, helpGround); }},
+      {178, "QuestLightSEL", [&] { return ButtonFaces::questionLight(true, helpGround); }},
+      {179, "QuestGreySEL", [&] { return ButtonFaces::questionGrey(true, optionsPanel); }},
+      {180, "Stats", [&] { return ButtonFaces::stats(false, statsGround); }},
+      {181, "StatsSEL", [&] { return ButtonFaces::stats(true, statsGround); }},
+      {182, "Highlightpic", [] { return ButtonFaces::listHighlight(); }},
+      {183, "StatWins", [] { return Illustrations::statisticsWindows(); }},
+      {184, "testPractice", [] { return Illustrations::modeSwitch(true); }},
+      {185, "PracticeTest", [] { return Illustrations::modeSwitch(false); }},
+      {186, "cheat", [] { return Illustrations::cheatDisplay(); }},
+      {187, "arrow", [] { return Illustrations::pointerArrow(); }},
+      {188, "MouseNum", [] { return Illustrations::mouseReadout(); }},
+      {189, "Statshelp", [] { return Illustrations::statsButtonHelp(); }},
+      {190, "Sharps", [&] { return ButtonFaces::sharpFlatSwitch(SwitchFace::Sharps, switchPatch); }},
+      {191, "Flats", [&] { return ButtonFaces::sharpFlatSwitch(SwitchFace::Flats, switchPatch); }},
+      {197, "Sharpsd", [&] { return ButtonFaces::sharpFlatSwitch(SwitchFace::SharpsPressed, switchPatch); }},
+      {198, "flatsd", [&] { return ButtonFaces::sharpFlatSwitch(SwitchFace::FlatsPressed, switchPatch); }},
+  };
+
+  int failures = 0;
+  for (const Job& job : jobs) {
+    const QString file = out.filePath(QStringLiteral("%1.png").arg(job.id));
+    const QImage image = job.paint().convertToFormat(QImage::Format_RGB32);
+    if (!image.save(file, "PNG")) {
+      err << "cannot write " << file << " (" << job.name << ")\n";
+      ++failures;
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}

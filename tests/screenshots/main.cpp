@@ -1,0 +1,40 @@
+// Saves a PNG of every window the application can build, for looking at the layouts:
+//   screenshots OUTPUT_DIR   (run under Xvfb or with QT_QPA_PLATFORM=offscreen)
+#include "RecordingPlayer.h"
+#include "app/StartupScreen.h"
+#include "mainwindow/Window1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QRadioButton>
+#include "controls/DesignLook.h"
+#include <QTimer>
+
+#include <cstdio>
+
+static void save(QWidget* window, const QString& path) {
+  window->show();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  if (!window->grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+  std::printf("%s\n", qPrintable(path));
+}
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  applyDesignLook();
+  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+  QDir().mkpath(out);
+  RecordingPlayer::installAsDefault();
+
+  auto* splash = new StartupScreen(600000);
+  save(splash, out + "/splash.png");
+  splash->SplashTimer->stop();
+  splash->hide();
+
+  Window1* main = Window1::instance();
+  save(main, out + "/main-practice.png");
+  main->selectRadio(main->RadioTest);
+  save(main, out + "/main-test.png");
+  main->selectRadio(main->RadioPractice);
+  return 0;
+}

@@ -1,0 +1,33 @@
+#include "WindowFixture.h"
+
+#include "mainwindow/IntSelBox.h"
+
+#include <QPushButton>
+
+WindowFixture::WindowFixture(unsigned seed) : rng_(seed) {
+  RecordingPlayer::installAsDefault();
+  delete Window1::existing();
+  w = Window1::instance();
+  player = RecordingPlayer::latest();
+  w->random = [this] {
+    if (!scripted_.empty()) {
+      const double r = scripted_.front();
+      scripted_.erase(scripted_.begin());
+      return r;
+    }
+    return std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
+  };
+}
+
+WindowFixture::~WindowFixture() { delete Window1::existing(); }
+
+void WindowFixture::script(std::initializer_list<double> values) { scripted_.assign(values); }
+
+void WindowFixture::tickOnly(std::initializer_list<int> sizes) {
+  for (int i = 0; i < 12; ++i) {
+    const bool wanted = std::find(sizes.begin(), sizes.end(), i + 1) != sizes.end();
+    if (w->IntSelBox(i)->isChecked() != wanted) w->IntSelBox_MouseUp(i, 7, 7);
+  }
+}
+
+void WindowFixture::pressNew() { w->ButtonNew->click(); }
