@@ -84,7 +84,11 @@ void Window1::sound(int note, int velocity) {
 }
 
 void Window1::selectRadio(QRadioButton* button) {
-  if (!button->isChecked()) button->setChecked(true);
+  selectingRadio_ = true;
+  button->setChecked(true);
+  selectingRadio_ = false;
+  if (button == ButtonAll) ButtonNone->setChecked(false);
+  if (button == ButtonNone) ButtonAll->setChecked(false);
   if (button == ButtonAll) ButtonAll_Action();
   else if (button == ButtonNone) ButtonNone_Action();
   else if (button == RadioPractice) RadioPractice_Action();

@@ -4,6 +4,9 @@
 
 #include <QHash>
 
+// The pictures are compiled into a static library, whose resources must be registered by hand.
+static void registerPictureResources() { Q_INIT_RESOURCE(pictures); }
+
 namespace {
 std::function<QImage(int)>& loaderSlot() {
   static std::function<QImage(int)> loader;
@@ -18,6 +21,8 @@ QHash<int, int>& counts() {
 namespace PictureStore {
 
 PictureRef load(int id) {
+  static const bool registered = (registerPictureResources(), true);
+  Q_UNUSED(registered);
   ++counts()[id];
   const QImage image = loaderSlot() ? loaderSlot()(id) : QImage(QStringLiteral(":/pictures/%1.png").arg(id));
   if (image.isNull()) {

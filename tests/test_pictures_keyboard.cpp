@@ -25,7 +25,9 @@ class TestPicturesKeyboard : public QObject {
   void keyColourMatchesHitArea();
 };
 
-void TestPicturesKeyboard::initTestCase() { Pictures::forgetAllForTests(); }
+void TestPicturesKeyboard::initTestCase() {
+  Pictures::forgetAllForTests();
+}
 
 void TestPicturesKeyboard::pictureCoversTheCanvas() {
   const PictureRef picture = Pictures::Keyboard3();

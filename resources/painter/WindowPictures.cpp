@@ -20,7 +20,7 @@ QFont font(const QString& family, int pixelSize, bool bold = false, bool italic 
   return f;
 }
 
-// A filled note head tilted like an engraved one, with an optional stem.
+// A filled note head, tilted like an engraved one.
 void noteHead(QPainter& p, const QPointF& centre, double size, const QColor& colour) {
   p.save();
   p.translate(centre);

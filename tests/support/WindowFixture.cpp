@@ -3,6 +3,7 @@
 #include "mainwindow/IntSelBox.h"
 
 #include <QPushButton>
+#include <QTest>
 
 WindowFixture::WindowFixture(unsigned seed) : rng_(seed) {
   RecordingPlayer::installAsDefault();
@@ -31,3 +32,9 @@ void WindowFixture::tickOnly(std::initializer_list<int> sizes) {
 }
 
 void WindowFixture::pressNew() { w->ButtonNew->click(); }
+
+bool WindowFixture::showActive() {
+  w->show();
+  w->activateWindow();
+  return QTest::qWaitForWindowActive(w);
+}

@@ -20,6 +20,8 @@ class WindowFixture {
   // Ticks exactly these interval sizes (1 … 12) through the boxes, as clicks in their squares would.
   void tickOnly(std::initializer_list<int> sizes);
   void pressNew();
+  // Shows the window and makes it the active one, so that its keys reach it.
+  bool showActive();
 
  private:
   std::mt19937 rng_;

@@ -1,0 +1,28 @@
+#include "Answers.h"
+
+#include "engine/Vocabulary.h"
+#include "mainwindow/IntBox.h"
+#include "mainwindow/IntMenu.h"
+#include "mainwindow/NoteBox.h"
+#include "mainwindow/NoteMenu.h"
+#include "mainwindow/Window1.h"
+
+namespace Answers {
+
+void rightInterval(Window1* w, int k) { w->IntMenu(k)->choose(12 - w->NOffset[k + 1]); }
+
+void rightNote(Window1* w, int c) { w->NoteMenu(c)->choose(Vocabulary::noteMenuIndex(w->ActualNote[c + 1])); }
+
+void allRight(Window1* w) {
+  for (int k = 0; k < w->NumInts; ++k) rightInterval(w, k);
+  for (int c = 1; c <= w->NumInts; ++c) rightNote(w, c);
+}
+
+int ticks(const Window1* w) {
+  int count = 0;
+  for (int k = 0; k < w->NumInts; ++k) count += w->IntBox(k)->isChecked();
+  for (int c = 1; c <= w->NumInts; ++c) count += w->NoteBox(c)->isChecked();
+  return count;
+}
+
+}  // namespace Answers

@@ -1,0 +1,234 @@
+// Judging answers, scoring checks, the statistics series and the time texts.
+#include "Answers.h"
+#include "WindowFixture.h"
+#include "controls/AutoButton.h"
+#include "engine/Scoring.h"
+#include "mainwindow/IntBox.h"
+#include "mainwindow/IntMenu.h"
+#include "mainwindow/NoteBox.h"
+#include "mainwindow/NoteMenu.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+// A main window in Test mode whose clock the test moves by hand.
+struct TestModeFixture : WindowFixture {
+  QDateTime now = QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0));
+  TestModeFixture() {
+    w->clock = [this] { return now; };
+    w->selectRadio(w->RadioTest);
+    pressNew();
+  }
+  void after(double seconds) { now = now.addMSecs(static_cast<qint64>(seconds * 1000)); }
+};
+}  // namespace
+
+class ScoringTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void formatSec_data();
+  void formatSec();
+  void runningTime();
+  void partScoreRoundsHalfUp();
+  void perfectCheckRecordsTheTime();
+  void perfectWithinTheSameSecondIsLeftOutOfTheMeanTime();
+  void meanTimeCoversTheTimedChecksOnly();
+  void twoChecksOfTheSameAnswersFillTwoSlots();
+  void theSeriesWrapsAfterSlot990();
+  void noteIsJudgedAgainstTheUsersOwnInterval();
+  void unansweredNoteKeepsItsMarkAndCountsAsA();
+  void octaveNeedsTheSameNameTwice();
+  void answersInPracticeAreMarkedAtOnce();
+};
+
+void ScoringTest::formatSec_data() {
+  QTest::addColumn<int>("seconds");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("45") << 45 << "45 sec.";
+  QTest::newRow("59") << 59 << "59 sec.";
+  QTest::newRow("60") << 60 << "1 min.";
+  QTest::newRow("61") << 61 << "1.0 min.";
+  QTest::newRow("90") << 90 << "1.5 min.";
+  QTest::newRow("100") << 100 << "1.6 min.";
+  QTest::newRow("630") << 630 << "10. min.";
+  QTest::newRow("3600") << 3600 << "60 min.";
+  QTest::newRow("6000") << 6000 << "100 min.";
+  QTest::newRow("0") << 0 << "0 sec.";
+}
+
+void ScoringTest::formatSec() {
+  QFETCH(int, seconds);
+  QFETCH(QString, text);
+  QCOMPARE(Scoring::formatSec(seconds), text);
+}
+
+void ScoringTest::runningTime() {
+  WindowFixture f;
+  QCOMPARE(f.w->StaticMinutes->text(), QString("Running for 0 minutes"));
+  f.w->TimerMinutes_Action();
+  QCOMPARE(f.w->StaticMinutes->text(), QString("Running for 1 minute"));
+  f.w->TimerMinutes_Action();
+  QCOMPARE(f.w->StaticMinutes->text(), QString("Running for 2 minutes"));
+  QCOMPARE(f.w->TimerMinutes->interval(), 60000);
+  QVERIFY(f.w->TimerMinutes->isActive());
+}
+
+void ScoringTest::partScoreRoundsHalfUp() {
+  TestModeFixture f;
+  Window1* w = f.w;
+  for (int k = 0; k < 3; ++k) Answers::rightInterval(w, k);
+  QCOMPARE(Answers::ticks(w), 3);
+  QVERIFY(!w->IntBox(0)->isVisibleTo(w) || w->IntBox(0)->isChecked());
+  w->ButtonCheck->click();
+  QCOMPARE(w->Scores[0], 37.5);
+  QCOMPARE(w->StaticScore->text(), QString("38%"));
+  QCOMPARE(w->StaticAvScore->text(), QString("38%"));
+  QCOMPARE(w->TimeTo100s[0], 800.0);
+  QCOMPARE(w->Average100s[0], 800.0);
+  QCOMPARE(w->StaticTestTime->text(), QString());
+  QVERIFY(w->ButtonCheck->isEnabled());
+  QVERIFY(w->PushStats->isVisibleTo(w));
+  for (int k = 0; k < 4; ++k) QVERIFY(w->IntBox(k)->isVisibleTo(w) && w->NoteBox(k + 1)->isVisibleTo(w));
+  QCOMPARE(w->Counter1, 1);
+}
+
+void ScoringTest::perfectCheckRecordsTheTime() {
+  TestModeFixture f;
+  Window1* w = f.w;
+  Answers::allRight(w);
+  f.after(75.9);  // whole seconds of the clock: 75
+  w->ButtonCheck->click();
+  QCOMPARE(w->StaticScore->text(), QString("100%"));
+  QCOMPARE(w->TimeTo100s[0], 525.0);
+  QCOMPARE(w->StaticTestTime->text(), QString("1.2 min."));
+  QCOMPARE(w->Average100s[0], 525.0);
+  QCOMPARE(w->StaticAvTime->text(), QString("1.2 min."));
+  QVERIFY(!w->ButtonCheck->isEnabled());
+  f.pressNew();
+  QVERIFY(w->ButtonCheck->isEnabled());
+  QCOMPARE(w->StaticScore->text(), QString("---%"));
+  QCOMPARE(w->StaticTestTime->text(), QString());
+  QCOMPARE(w->StaticAvTime->text(), QString("1.2 min."));
+}
+
+void ScoringTest::perfectWithinTheSameSecondIsLeftOutOfTheMeanTime() {
+  TestModeFixture f;
+  Window1* w = f.w;
+  Answers::allRight(w);
+  w->ButtonCheck->click();
+  QCOMPARE(w->TimeTo100s[0], 600.0);
+  QCOMPARE(w->StaticTestTime->text(), QString("0 sec."));
+  QCOMPARE(w->Average100s[0], 800.0);
+  QCOMPARE(w->StaticAvTime->text(), QString());
+}
+
+void ScoringTest::meanTimeCoversTheTimedChecksOnly() {
+  TestModeFixture f;
+  Window1* w = f.w;
+  f.after(10);
+  w->ButtonCheck->click();  // nothing answered: 0 %, untimed
+  Answers::allRight(w);
+  f.after(20);
+  w->ButtonCheck->click();  // 100 % after 30 s
+  f.pressNew();
+  Answers::allRight(w);
+  f.after(90);
+  w->ButtonCheck->click();  // 100 % after 90 s
+  QCOMPARE(w->Counter1, 3);
+  QCOMPARE(w->Scores[0], 0.0);
+  QCOMPARE(w->AverageScores[2], 200.0 / 3);
+  QCOMPARE(w->TimeTo100s[1], 570.0);
+  QCOMPARE(w->TimeTo100s[2], 510.0);
+  QCOMPARE(w->Average100s[2], 540.0);
+  QCOMPARE(w->StaticAvTime->text(), QString("1 min."));
+  QCOMPARE(w->StaticAvScore->text(), QString("67%"));
+}
+
+void ScoringTest::twoChecksOfTheSameAnswersFillTwoSlots() {
+  TestModeFixture f;
+  Window1* w = f.w;
+  Answers::rightInterval(w, 0);
+  Answers::rightNote(w, 1);
+  w->ButtonCheck->click();
+  w->ButtonCheck->click();
+  QCOMPARE(w->Counter1, 2);
+  QCOMPARE(w->Scores[0], 25.0);
+  QCOMPARE(w->Scores[1], 25.0);
+  QCOMPARE(w->AverageScores[1], 25.0);
+}
+
+void ScoringTest::theSeriesWrapsAfterSlot990() {
+  TestModeFixture f;
+  Window1* w = f.w;
+  for (int i = 0; i < 991; ++i) w->GetScore();
+  QCOMPARE(w->Counter1, 0);
+  Answers::allRight(w);
+  w->GetScore();
+  QCOMPARE(w->Counter1, 1);
+  QCOMPARE(w->Scores[0], 100.0);
+  QCOMPARE(w->AverageScores[0], 100.0);  // the mean covers slot 0 alone
+  QCOMPARE(w->Scores[990], 0.0);
+}
+
+void ScoringTest::noteIsJudgedAgainstTheUsersOwnInterval() {
+  WindowFixture f;
+  Window1* w = f.w;
+  f.tickOnly({5});
+  f.script({0.5, 17.5 / 25});  // start on middle C, then +5
+  f.pressNew();
+  QCOMPARE(w->NOffset[1], 5);
+  QCOMPARE(w->NoteMenu(0)->currentText(), QString("C"));
+  w->IntMenu(0)->choose(8);  // "+M3", wrong
+  QCOMPARE(w->IntMenu(0)->currentText(), QString("+M3"));
+  QVERIFY(!w->IntBox(0)->isChecked());
+  w->NoteMenu(1)->choose(5);  // "E": a major third above C
+  QVERIFY(w->NoteBox(1)->isChecked());
+  w->IntMenu(0)->choose(7);  // "+P4", right: the E is now wrong
+  QVERIFY(w->IntBox(0)->isChecked());
+  QVERIFY(!w->NoteBox(1)->isChecked());
+  w->IntMenu(0)->choose(12);  // "----" is never right
+  QVERIFY(!w->IntBox(0)->isChecked());
+}
+
+void ScoringTest::unansweredNoteKeepsItsMarkAndCountsAsA() {
+  WindowFixture f;
+  Window1* w = f.w;
+  Answers::allRight(w);
+  QCOMPARE(Answers::ticks(w), 8);
+  w->NoteMenu(2)->choose(0);  // taken back to "--": its box stays ticked
+  QVERIFY(w->NoteBox(2)->isChecked());
+  // The note after "--" is judged as if "--" were A: a minor third up from A is C.
+  w->IntMenu(2)->choose(9);  // "+m3"
+  w->NoteMenu(3)->choose(9);  // "C"
+  QVERIFY(w->NoteBox(3)->isChecked());
+  w->NoteMenu(3)->choose(8);  // "Db"
+  QVERIFY(!w->NoteBox(3)->isChecked());
+}
+
+void ScoringTest::octaveNeedsTheSameNameTwice() {
+  WindowFixture f;
+  Window1* w = f.w;
+  w->NoteMenu(0)->setCurrentIndex(9);  // C
+  for (int octaveIndex : {0, 24}) {     // "+P8" and "-P8"
+    w->IntMenu(0)->choose(octaveIndex);
+    w->NoteMenu(1)->choose(9);
+    QVERIFY(w->NoteBox(1)->isChecked());
+    w->NoteMenu(1)->choose(10);
+    QVERIFY(!w->NoteBox(1)->isChecked());
+  }
+}
+
+void ScoringTest::answersInPracticeAreMarkedAtOnce() {
+  WindowFixture f;
+  Window1* w = f.w;
+  Answers::rightInterval(w, 1);
+  QVERIFY(w->IntBox(1)->isChecked() && w->IntBox(1)->isVisibleTo(w));
+  QVERIFY(!w->ButtonCheck->isEnabled());
+  QVERIFY(w->Dirty);
+}
+
+QTEST_MAIN(ScoringTest)
+#include "test_scoring.moc"

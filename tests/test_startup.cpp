@@ -1,0 +1,129 @@
+// Start-up: the splash, the main window built out of sight, the hand-over, and quitting.
+#include "RecordingPlayer.h"
+#include "app/App.h"
+#include "app/StartupScreen.h"
+#include "controls/PictureCanvas.h"
+#include "mainwindow/Window1.h"
+#include "mainwindow/IntMenu.h"
+#include "mainwindow/IntSelBox.h"
+#include "mainwindow/NoteBox.h"
+#include "mainwindow/NoteLight.h"
+#include "mainwindow/NoteMenu.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+#include <QtTest>
+
+class StartupTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { RecordingPlayer::installAsDefault(); }
+  void cleanup();
+  void mainWindowIsReadyAndHiddenBehindTheSplash();
+  void handOverByTimerHappensOnce();
+  void clickHandsOverAtOnceAndOnlyOnce();
+  void clickBeforeTheMainWindowExistsCreatesItFullySetUp();
+  void closingTheMainWindowQuits();
+};
+
+void StartupTest::cleanup() {
+  delete Window1::existing();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void StartupTest::mainWindowIsReadyAndHiddenBehindTheSplash() {
+  QPointer<StartupScreen> splash = App::startUp(60000);
+  QVERIFY(splash->isVisible());
+  QTRY_VERIFY(Window1::existing() != nullptr);
+  Window1* w = Window1::existing();
+  QVERIFY(!w->isVisible());
+
+  QCOMPARE(w->NumInts, 4);
+  QCOMPARE(w->LastNumInts, 4);
+  for (int k = 0; k < 10; ++k) QCOMPARE(w->IntMenu(k)->isVisibleTo(w), k < 4);
+  for (int k = 0; k < 11; ++k) QCOMPARE(w->NoteMenu(k)->isVisibleTo(w), k < 5);
+  QCOMPARE(w->GroupBox5->width(), 285);
+  QCOMPARE(w->Range, 12);
+  QCOMPARE(w->SliderRange->value(), 12);
+  QCOMPARE(w->SliderTempo->value(), 2100);
+  QCOMPARE(w->StaticText1->text(), QString("60"));
+  QCOMPARE(w->TRowTimer->interval(), 1000);
+  QCOMPARE(w->SliderRepeat->value(), 0);
+  QCOMPARE(w->repeats, 2);
+  QVERIFY(w->RadioPractice->isChecked());
+  QVERIFY(w->RadioActualPitch->isChecked());
+  QVERIFY(!w->RadioActualPitch->isEnabled());
+  QVERIFY(!w->BoxMouse->isChecked());
+  QCOMPARE(w->IntSelTally, 12);
+  QVERIFY(w->ButtonPlay->isEnabled() && w->ButtonPlay->isDefault());
+  QVERIFY(!w->ButtonStop->isEnabled());
+  QVERIFY(!w->ButtonCheck->isEnabled());
+  QVERIFY(!w->StaticText43->isVisibleTo(w));
+  QVERIFY(!w->NoteLight(11)->isVisibleTo(w));
+  QVERIFY(!w->NoteBox(0)->isVisibleTo(w));
+  QVERIFY(w->TestStart.isValid());
+  QCOMPARE(w->content()->size(), QSize(751, 680));
+  QCOMPARE(w->windowTitle(), QString("Brenk's Vantelo"));
+  QCOMPARE(RecordingPlayer::latest()->program(), 1);
+  splash->close();
+}
+
+void StartupTest::handOverByTimerHappensOnce() {
+  QPointer<StartupScreen> splash = App::startUp(300);
+  QSignalSpy handedOver(splash.data(), &StartupScreen::handedOver);
+  QTRY_VERIFY(Window1::existing() && Window1::existing()->isVisible());
+  QTRY_VERIFY(splash.isNull());
+  QCOMPARE(handedOver.count(), 1);
+}
+
+void StartupTest::clickHandsOverAtOnceAndOnlyOnce() {
+  QPointer<StartupScreen> splash = App::startUp(700);
+  QSignalSpy handedOver(splash.data(), &StartupScreen::handedOver);
+  QTRY_VERIFY(Window1::existing() != nullptr);
+  QVERIFY(!Window1::existing()->isVisible());
+  QTest::mouseClick(splash.data(), Qt::LeftButton, {}, QPoint(100, 100));
+  QVERIFY(Window1::existing()->isVisible());
+  QCOMPARE(handedOver.count(), 1);
+  QTest::qWait(1000);  // past the splash timer: nothing happens a second time
+  QCOMPARE(handedOver.count(), 1);
+  QVERIFY(splash.isNull());
+}
+
+void StartupTest::clickBeforeTheMainWindowExistsCreatesItFullySetUp() {
+  QPointer<StartupScreen> splash = App::startUp(60000);
+  QVERIFY(Window1::existing() == nullptr);
+  QTest::mouseClick(splash.data(), Qt::LeftButton);
+  Window1* w = Window1::existing();
+  QVERIFY(w && w->isVisible());
+  QVERIFY(w->RadioPractice->isChecked());
+  QCOMPARE(w->NumInts, 4);
+  QCOMPARE(w->StaticText1->text(), QString("60"));
+  QVERIFY(w->ButtonPlay->isEnabled());
+  QTest::qWait(50);  // the scheduled opening step finds the window and leaves it shown
+  QCOMPARE(Window1::existing(), w);
+  QVERIFY(w->isVisible());
+}
+
+void StartupTest::closingTheMainWindowQuits() {
+  QPointer<StartupScreen> splash = App::startUp(10);
+  QTRY_VERIFY(Window1::existing() && Window1::existing()->isVisible());
+  QPointer<Window1> w = Window1::existing();
+  bool timedOut = false;
+  QTimer::singleShot(0, w.data(), [&] { w->close(); });
+  QTimer::singleShot(5000, qApp, [&] {
+    timedOut = true;
+    QCoreApplication::quit();
+  });
+  QCoreApplication::exec();
+  QVERIFY(!timedOut);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(w.isNull());
+}
+
+QTEST_MAIN(StartupTest)
+#include "test_startup.moc"
