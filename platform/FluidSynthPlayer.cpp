@@ -80,6 +80,8 @@ FluidSynthPlayer::FluidSynthPlayer(Options options) : options_(std::move(options
     fluid_settings_setnum(settings_.get(), "synth.gain", kGain);
     fluid_settings_setint(settings_.get(), "audio.period-size", kPeriodSize);
     fluid_settings_setint(settings_.get(), "audio.periods", kPeriods);
+    // Samples are read when a program is chosen rather than all 141 MB at start-up.
+    fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
     double rate = 0;
     if (fluid_settings_getnum(settings_.get(), "synth.sample-rate", &rate) == FLUID_OK && rate > 0)
       sampleRate_ = static_cast<int>(std::lround(rate));

@@ -1,0 +1,89 @@
+// Start-up time and memory: from process start to the splash on screen, to the main window built
+// (hidden), and to the SoundFont loaded; resident memory then. Runs itself several times as fresh
+// processes and prints the medians:   bench_startup [runs]
+#include "app/App.h"
+#include "app/StartupScreen.h"
+#include "mainwindow/Window1.h"
+#include "platform/FluidSynthPlayer.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+namespace {
+
+// Milliseconds since this process was started by the kernel.
+double msSinceProcessStart() {
+  QFile stat(QStringLiteral("/proc/self/stat"));
+  if (!stat.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray text = stat.readAll();
+  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+  const double startTicks = fields.value(19).toDouble();  // field 22 of the whole line
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return (now.tv_sec + now.tv_nsec / 1e9 - startTicks / sysconf(_SC_CLK_TCK)) * 1000.0;
+}
+
+double residentMiB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.simplified().split(' ').value(1).toDouble() / 1024.0;
+  return -1;
+}
+
+int runOnce(int argc, char** argv) {
+  App app(argc, argv);
+  App::startUp(600000);
+  const double splash = msSinceProcessStart();
+  double built = 0;
+  QTimer::singleShot(0, &app, [&] {
+    while (!Window1::existing()) QCoreApplication::processEvents();
+    built = msSinceProcessStart();
+    auto* player = dynamic_cast<FluidSynthPlayer*>(&Window1::existing()->NotePlayer1());
+    const bool ready = player && player->soundReady();
+    const double sound = msSinceProcessStart();
+    std::printf("%.1f %.1f %.1f %.1f %d\n", splash, built, sound, residentMiB(), ready ? 1 : 0);
+    QCoreApplication::exit(0);
+  });
+  return app.exec();
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && QByteArray(argv[1]) == "--once") return runOnce(argc, argv);
+  const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+  std::vector<double> splash, built, sound, memory;
+  for (int i = 0; i < runs; ++i) {
+    QProcess child;
+    child.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--once")});
+    child.waitForFinished(60000);
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    if (figures.size() < 5) {
+      std::fprintf(stderr, "run %d failed: %s\n", i, child.readAllStandardError().constData());
+      return 1;
+    }
+    splash.push_back(figures[0].toDouble());
+    built.push_back(figures[1].toDouble());
+    sound.push_back(figures[2].toDouble());
+    memory.push_back(figures[3].toDouble());
+    if (figures[4] != "1") std::fprintf(stderr, "run %d: no SoundFont loaded\n", i);
+  }
+  std::printf("start-up over %d runs (median, ms since process start):\n", runs);
+  std::printf("  splash on screen        %7.1f ms\n", median(splash));
+  std::printf("  main window ready       %7.1f ms\n", median(built));
+  std::printf("  SoundFont loaded        %7.1f ms\n", median(sound));
+  std::printf("  resident memory then    %7.1f MiB\n", median(memory));
+  return 0;
+}
