@@ -1,5 +1,6 @@
 // The sequencer: plays the row one note per tick, straight through or interval by interval.
 #include "mainwindow/Window1.h"
+#include "platform/AccurateTimer.h"
 
 #include "controls/ShapeWidget.h"
 #include "engine/Tempo.h"

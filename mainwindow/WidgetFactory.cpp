@@ -1,6 +1,7 @@
 #include "mainwindow/WidgetFactory.h"
 
 #include "controls/DesignFont.h"
+#include "controls/ShapeWidget.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -70,6 +71,15 @@ QFrame* separator(QWidget* parent, QRect at) {
   line->setFrameShape(at.width() >= at.height() ? QFrame::HLine : QFrame::VLine);
   line->setFrameShadow(QFrame::Sunken);
   return line;
+}
+
+ShapeWidget* roundRect(QWidget* parent, QRect at, QColor fill, QColor border, int borderWidth, int corner) {
+  auto* shape = new ShapeWidget(ShapeWidget::Kind::RoundRect, parent);
+  shape->setGeometry(at);
+  shape->setFill(fill);
+  shape->setBorder(border, borderWidth);
+  shape->setCornerSize(corner, corner);
+  return shape;
 }
 
 }  // namespace WidgetFactory

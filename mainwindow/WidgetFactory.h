@@ -12,6 +12,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QWidget;
+class ShapeWidget;
 
 // Makes the plain controls of the designed layouts: each at its rectangle (window coordinates),
 // with its font given as family and size (see designFont).
@@ -31,5 +32,7 @@ QCheckBox* checkBox(QWidget* parent, const QString& caption, QRect at, FontSpec 
 QRadioButton* radioButton(QWidget* parent, const QString& caption, QRect at, FontSpec font);
 QSlider* slider(QWidget* parent, QRect at, int minimum, int maximum);
 QFrame* separator(QWidget* parent, QRect at);
+// A rounded rectangle; a border width of 0 draws none.
+ShapeWidget* roundRect(QWidget* parent, QRect at, QColor fill, QColor border, int borderWidth, int corner);
 
 }  // namespace WidgetFactory

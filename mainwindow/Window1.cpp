@@ -1,5 +1,7 @@
 #include "mainwindow/Window1.h"
+#include "platform/AccurateTimer.h"
 
+#include "controls/AutoButton.h"
 #include "controls/PictureCanvas.h"
 #include "resources/Pictures.h"
 
@@ -45,6 +47,9 @@ Window1::Window1() : notePlayer_(makeNotePlayer()) {
   buildKeyboard();
   buildAidsArea();
   buildTimers();
+  // The picture buttons open as controls do, before the window's own opening set-up.
+  PushStats->open();
+  AutoButton1->open();
 
   // The window's keys act like clicks on the buttons, so a disabled button does nothing. They are
   // shortcuts so that a focused button or slider cannot swallow them.
@@ -95,7 +100,13 @@ void Window1::selectRadio(QRadioButton* button) {
   else if (button == RadioTest) RadioTest_Action();
 }
 
-void Window1::setDefaultButton(QPushButton* button, bool isDefault) { button->setDefault(isDefault); }
+void Window1::setDefaultButton(QPushButton* button, bool isDefault) {
+  // A window has one default button: making one default takes the role from the others.
+  if (isDefault)
+    for (QPushButton* other : {ButtonNew, ButtonPlay, ButtonStop, ButtonCheck})
+      if (other != button) other->setDefault(false);
+  button->setDefault(isDefault);
+}
 
 void Window1::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the application; the close itself is never vetoed.

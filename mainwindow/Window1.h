@@ -12,6 +12,7 @@
 #include <set>
 #include <vector>
 
+class AccurateTimer;
 class AutoButton;
 class IntBox;
 class IntMenu;
@@ -167,8 +168,8 @@ class Window1 : public QMainWindow {
   QGroupBox* GroupInst = nullptr;
   QLabel* StaticText8 = nullptr;
   // Area 7: timers
-  QTimer* TRowTimer = nullptr;
-  QTimer* TRowEndTimer = nullptr;
+  AccurateTimer* TRowTimer = nullptr;
+  AccurateTimer* TRowEndTimer = nullptr;
   QTimer* TimerMinutes = nullptr;
 
   // Control-array access by index, as the handlers address them.

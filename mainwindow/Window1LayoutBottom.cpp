@@ -15,6 +15,7 @@
 #include "mainwindow/Separator1.h"
 #include "mainwindow/WidgetFactory.h"
 #include "mainwindow/key.h"
+#include "platform/AccurateTimer.h"
 #include "resources/Pictures.h"
 
 #include <QButtonGroup>
@@ -103,10 +104,7 @@ void Window1::buildKeyboard() {
   Oval1->setFill(Qt::black);
   Oval1->setBorder(kDotBlue, 3);
   Oval1->hide();
-  RoundRectangle2 = new ShapeWidget(ShapeWidget::Kind::RoundRect, w);
-  RoundRectangle2->setGeometry(517, 590, 7, 42);
-  RoundRectangle2->setFill(kDotBlue);
-  RoundRectangle2->setCornerSize(4, 4);
+  RoundRectangle2 = roundRect(w, {517, 590, 7, 42}, kDotBlue, QColor(), 0, 4);
   RoundRectangle2->hide();
   StaticText43 = label(w, QStringLiteral("The Keyboard is OFF while Testing"), {125, 467, 510, 35}, {"Lucida Grande", 28, true},
                        Qt::AlignHCenter | Qt::AlignTop);
@@ -158,15 +156,13 @@ void Window1::buildAidsArea() {
 }
 
 void Window1::buildTimers() {
-  TRowTimer = new QTimer(this);
-  TRowTimer->setTimerType(Qt::PreciseTimer);
+  TRowTimer = new AccurateTimer(this);
   TRowTimer->setInterval(500);
-  connect(TRowTimer, &QTimer::timeout, this, &Window1::TRowTimer_Action);
-  TRowEndTimer = new QTimer(this);
-  TRowEndTimer->setTimerType(Qt::PreciseTimer);
+  connect(TRowTimer, &AccurateTimer::timeout, this, &Window1::TRowTimer_Action);
+  TRowEndTimer = new AccurateTimer(this);
   TRowEndTimer->setSingleShot(true);
   TRowEndTimer->setInterval(500);
-  connect(TRowEndTimer, &QTimer::timeout, this, &Window1::TRowEndTimer_Action);
+  connect(TRowEndTimer, &AccurateTimer::timeout, this, &Window1::TRowEndTimer_Action);
   TimerMinutes = new QTimer(this);
   TimerMinutes->setInterval(60000);
   connect(TimerMinutes, &QTimer::timeout, this, &Window1::TimerMinutes_Action);

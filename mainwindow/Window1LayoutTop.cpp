@@ -122,11 +122,7 @@ void Window1::buildScoreArea() {
                       QColor(0xFF, 0x00, 0x00));
   StaticScore->setEnabled(false);
 
-  RoundRectangle4 = new ShapeWidget(ShapeWidget::Kind::RoundRect, w);
-  RoundRectangle4->setGeometry(550, 56, 155, 26);
-  RoundRectangle4->setFill(QColor(0xEE, 0xEE, 0xEE));
-  RoundRectangle4->setBorder(QColor(0xEA, 0xEA, 0xEA), 1);
-  RoundRectangle4->setCornerSize(16, 16);
+  RoundRectangle4 = roundRect(w, {550, 56, 155, 26}, QColor(0xEE, 0xEE, 0xEE), QColor(0xEA, 0xEA, 0xEA), 1, 16);
   GroupTestTime = groupBox(w, {549, 55, 157, 28});
   StaticText41 = label(w, QStringLiteral("Time to 100%:"), {559, 58, 90, 21}, kLucida12);
   StaticTestTime = label(w, QString(), {645, 58, 88, 21}, kLucida12, Qt::AlignLeft | Qt::AlignTop, QColor(0xFF, 0x00, 0x00));
@@ -137,11 +133,7 @@ void Window1::buildScoreArea() {
   StaticText14 = label(w, QStringLiteral("Av. 100% Time:"), {553, 122, 93, 21}, kLucida12);
   StaticAvTime = label(w, QString(), {645, 122, 88, 21}, kLucida12);
 
-  RoundRectangle1 = new ShapeWidget(ShapeWidget::Kind::RoundRect, w);
-  RoundRectangle1->setGeometry(544, 150, 164, 54);
-  RoundRectangle1->setFill(QColor(0x8F, 0x8F, 0x8F));
-  RoundRectangle1->setBorder(QColor(0x8F, 0x8F, 0x8F), 1);
-  RoundRectangle1->setCornerSize(16, 16);
+  RoundRectangle1 = roundRect(w, {544, 150, 164, 54}, QColor(0x8F, 0x8F, 0x8F), QColor(0x8F, 0x8F, 0x8F), 1, 16);
   GroupPracticeTest = groupBox(w, {544, 150, 164, 54});
   RadioPractice = radioButton(w, QString(), {551, 159, 19, 19}, kSystem12);
   StaticPractice = label(w, QStringLiteral("Practice"), {571, 159, 52, 20}, kLucida12);

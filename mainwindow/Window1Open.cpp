@@ -1,6 +1,5 @@
 #include "mainwindow/Window1.h"
 
-#include "controls/AutoButton.h"
 #include "controls/InstrumentList.h"
 #include "controls/ShapeWidget.h"
 
@@ -29,6 +28,4 @@ void Window1::Open() {
   RadioActualPitch->setChecked(true);
   BoxMouse->setChecked(false);
   ButtonNew->click();
-  PushStats->open();
-  AutoButton1->open();
 }

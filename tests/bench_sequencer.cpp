@@ -1,11 +1,13 @@
 // Note-onset accuracy of the sequencer: plays rows on the real timers into a recording player and
 // compares each note-on with the ideal grid of the tempo. Prints median, 99th percentile and worst
-// deviation, idle and with the other core busy:   bench_sequencer [notes]
+// deviation, idle and with the other core busy:   bench_sequencer [notes] [bpm,bpm,...]
 #include "RecordingPlayer.h"
+#include "platform/AccurateTimer.h"
 #include "mainwindow/IntSelBox.h"
 #include "mainwindow/Window1.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSlider>
@@ -34,14 +36,17 @@ Figures measure(int sliderValue, int notes) {
   const double periodMs = 3100 - sliderValue;
   player->clear();
   w->ButtonPlay->click();
+  // Wait in an event loop (not a spinning one) until enough notes have started or the row ended.
+  QEventLoop loop;
+  QTimer poll;
   QElapsedTimer guard;
   guard.start();
-  int started = 0;
-  while (started < notes && guard.elapsed() < periodMs * (notes + 5)) {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    started = static_cast<int>(player->notesStarted().size());
-    if (!w->TRowTimer->isActive() && !w->TRowEndTimer->isActive()) break;
-  }
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    const bool ended = !w->TRowTimer->isActive() && !w->TRowEndTimer->isActive();
+    if (player->notesStarted().size() >= notes || ended || guard.elapsed() > periodMs * (notes + 5)) loop.quit();
+  });
+  poll.start(50);
+  loop.exec();
   w->ButtonStop->click();
   std::vector<qint64> onsets;
   for (const auto& call : player->calls)
@@ -61,6 +66,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   RecordingPlayer::installAsDefault();
   const int notes = argc > 1 ? std::max(20, atoi(argv[1])) : 100;
+  std::vector<int> tempos{20, 60, 600};
+  if (argc > 2) {  // e.g. "60,600"
+    tempos.clear();
+    for (const QByteArray& bpm : QByteArray(argv[2]).split(',')) tempos.push_back(std::clamp(bpm.toInt(), 20, 600));
+  }
   std::printf("onset deviation from the ideal grid over %d notes (ms): median / p99 / worst\n", notes);
   for (bool busy : {false, true}) {
     std::atomic<bool> stop{false};
@@ -70,7 +80,7 @@ int main(int argc, char** argv) {
         volatile double x = 0;
         while (!stop) x = x + std::sqrt(x + 1.0);
       });
-    for (int bpm : {20, 60, 600}) {
+    for (int bpm : tempos) {
       const int slider = 3100 - 60000 / bpm;
       const Figures f = measure(slider, notes);
       std::printf("  %3d bpm, %s: %6.3f / %6.3f / %6.3f\n", bpm, busy ? "other core busy" : "idle",

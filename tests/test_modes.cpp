@@ -1,6 +1,7 @@
 // Practice and Test modes, the answer row's columns and tick boxes, and the Cheat display.
 #include "Answers.h"
 #include "WindowFixture.h"
+#include "platform/AccurateTimer.h"
 #include "controls/AutoButton.h"
 #include "controls/PictureCanvas.h"
 #include "mainwindow/IntBox.h"

@@ -1,5 +1,6 @@
 // The sequencer: note order, tempo, the Idle / Playing / Ending states, and no note left sounding.
 #include "WindowFixture.h"
+#include "platform/AccurateTimer.h"
 #include "controls/ShapeWidget.h"
 #include "engine/Tempo.h"
 #include "mainwindow/IntBox.h"

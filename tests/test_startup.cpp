@@ -1,5 +1,6 @@
 // Start-up: the splash, the main window built out of sight, the hand-over, and quitting.
 #include "RecordingPlayer.h"
+#include "platform/AccurateTimer.h"
 #include "app/App.h"
 #include "app/StartupScreen.h"
 #include "controls/PictureCanvas.h"

@@ -1,10 +1,15 @@
 // Saves a PNG of every window the application can build, for looking at the layouts:
 //   screenshots OUTPUT_DIR   (run under Xvfb or with QT_QPA_PLATFORM=offscreen)
+#include "Answers.h"
 #include "RecordingPlayer.h"
+#include "mainwindow/IntMenu.h"
 #include "app/StartupScreen.h"
 #include "mainwindow/Window1.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSlider>
 #include <QDir>
 #include <QRadioButton>
 #include "controls/DesignLook.h"
@@ -35,6 +40,17 @@ int main(int argc, char* argv[]) {
   save(main, out + "/main-practice.png");
   main->selectRadio(main->RadioTest);
   save(main, out + "/main-test.png");
+  main->ButtonNew->click();
+  Answers::rightInterval(main, 0);
+  Answers::rightNote(main, 1);
+  main->ButtonCheck->click();
+  save(main, out + "/main-test-checked.png");
   main->selectRadio(main->RadioPractice);
+  main->SliderInt->setValue(10);
+  main->ButtonNew->click();
+  main->BoxCheat->setChecked(true);
+  Answers::allRight(main);
+  main->IntMenu(3)->choose(0);
+  save(main, out + "/main-practice-answers.png");
   return 0;
 }
