@@ -167,5 +167,6 @@ void Window1::buildScoreArea() {
   StaticText5 = label(PushStats, QStringLiteral("Stats"), {15, 14, 32, 22}, kSystem12, Qt::AlignLeft | Qt::AlignTop,
                       QColor(0xE6, 0xE6, 0xE6));
   for (QLabel* caption : {StaticText4, StaticText5}) caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+  StaticText5->stackUnder(StaticText4);  // the light copy is the relief, the dark text reads over it
   PushStats->hide();
 }
