@@ -12,7 +12,7 @@
 
 namespace WidgetFactory {
 namespace {
-QFont fontOf(FontSpec spec) { return designFont(QString::fromLatin1(spec.family), spec.size, spec.bold); }
+QFont fontOf(FontSpec font) { return designFont(QString::fromLatin1(font.family), font.size, font.bold); }
 }  // namespace
 
 QLabel* label(QWidget* parent, const QString& text, QRect at, FontSpec font, Qt::Alignment align, QColor color) {

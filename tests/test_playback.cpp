@@ -259,11 +259,11 @@ void PlaybackTest::realTimersPlayAtTheTempo() {
   QTRY_VERIFY_WITH_TIMEOUT(w->ButtonPlay->isEnabled(), 5000);
   QCOMPARE(f.player->notesStarted().size(), 5);
   QCOMPARE(f.player->sounding(), QList<int>());
-  // Onsets a period apart: loose bounds, the benchmark measures the accuracy.
+  // The notes keep to the tempo's grid and are never early; how close they come is benchmarked.
   QList<qint64> onsets;
   for (const auto& call : f.player->calls)
     if (call.kind == RecordingPlayer::Call::Note && call.velocity > 0) onsets << call.atNs;
-  for (int i = 1; i < onsets.size(); ++i) QVERIFY((onsets[i] - onsets[i - 1]) / 1000000 >= 95);
+  for (int i = 1; i < onsets.size(); ++i) QVERIFY((onsets[i] - onsets[0]) / 1000000.0 >= i * 100 - 1);
 }
 
 void PlaybackTest::dotFollowsTheNoteAndSkipsPitchesWithoutAKey() {
