@@ -24,7 +24,6 @@ void Window1::Open() {
   SliderRepeat->setValue(0);
   selectRadio(RadioPractice);
   ListBox1->setCurrentRow(0);
-  notePlayer_->setInstrument(1);
   RadioActualPitch->setChecked(true);
   BoxMouse->setChecked(false);
   ButtonNew->click();
