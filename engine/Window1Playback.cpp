@@ -1,10 +1,10 @@
 // The sequencer: plays the row one note per tick, straight through or interval by interval.
 #include "mainwindow/Window1.h"
-#include "platform/AccurateTimer.h"
 
 #include "controls/ShapeWidget.h"
 #include "engine/Tempo.h"
 #include "mainwindow/NoteLight.h"
+#include "platform/AccurateTimer.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "mainwindow/Window1.h"
-#include "platform/AccurateTimer.h"
 
 #include "controls/AutoButton.h"
 #include "controls/PictureCanvas.h"
+#include "platform/AccurateTimer.h"
 #include "resources/Pictures.h"
 
 #include <QCloseEvent>
@@ -92,12 +92,17 @@ void Window1::selectRadio(QRadioButton* button) {
   selectingRadio_ = true;
   button->setChecked(true);
   selectingRadio_ = false;
-  if (button == ButtonAll) ButtonNone->setChecked(false);
-  if (button == ButtonNone) ButtonAll->setChecked(false);
-  if (button == ButtonAll) ButtonAll_Action();
-  else if (button == ButtonNone) ButtonNone_Action();
-  else if (button == RadioPractice) RadioPractice_Action();
-  else if (button == RadioTest) RadioTest_Action();
+  if (button == ButtonAll) {
+    ButtonNone->setChecked(false);  // All and None are not auto-exclusive
+    ButtonAll_Action();
+  } else if (button == ButtonNone) {
+    ButtonAll->setChecked(false);
+    ButtonNone_Action();
+  } else if (button == RadioPractice) {
+    RadioPractice_Action();
+  } else if (button == RadioTest) {
+    RadioTest_Action();
+  }
 }
 
 void Window1::setDefaultButton(QPushButton* button, bool isDefault) {

@@ -2,9 +2,9 @@
 // compares each note-on with the ideal grid of the tempo. Prints median, 99th percentile and worst
 // deviation, idle and with the other core busy:   bench_sequencer [notes] [bpm,bpm,...]
 #include "RecordingPlayer.h"
-#include "platform/AccurateTimer.h"
 #include "mainwindow/IntSelBox.h"
 #include "mainwindow/Window1.h"
+#include "platform/AccurateTimer.h"
 
 #include <QApplication>
 #include <QEventLoop>

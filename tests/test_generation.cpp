@@ -1,10 +1,10 @@
 // Tone rows: the invariants of generation and the settings that shape and invalidate rows.
 #include "WindowFixture.h"
-#include "platform/AccurateTimer.h"
 #include "engine/Vocabulary.h"
 #include "mainwindow/IntMenu.h"
 #include "mainwindow/IntSelBox.h"
 #include "mainwindow/NoteMenu.h"
+#include "platform/AccurateTimer.h"
 
 #include <QCheckBox>
 #include <QLabel>

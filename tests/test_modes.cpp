@@ -1,7 +1,6 @@
 // Practice and Test modes, the answer row's columns and tick boxes, and the Cheat display.
 #include "Answers.h"
 #include "WindowFixture.h"
-#include "platform/AccurateTimer.h"
 #include "controls/AutoButton.h"
 #include "controls/PictureCanvas.h"
 #include "mainwindow/IntBox.h"
@@ -9,6 +8,7 @@
 #include "mainwindow/NoteBox.h"
 #include "mainwindow/NoteLight.h"
 #include "mainwindow/NoteMenu.h"
+#include "platform/AccurateTimer.h"
 #include "platform/HeldKeys.h"
 #include "resources/Pictures.h"
 

@@ -1,11 +1,11 @@
 // The sequencer: note order, tempo, the Idle / Playing / Ending states, and no note left sounding.
 #include "WindowFixture.h"
-#include "platform/AccurateTimer.h"
 #include "controls/ShapeWidget.h"
 #include "engine/Tempo.h"
 #include "mainwindow/IntBox.h"
 #include "mainwindow/NoteBox.h"
 #include "mainwindow/NoteLight.h"
+#include "platform/AccurateTimer.h"
 
 #include <QLabel>
 #include <QPushButton>

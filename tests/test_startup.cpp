@@ -1,15 +1,15 @@
 // Start-up: the splash, the main window built out of sight, the hand-over, and quitting.
 #include "RecordingPlayer.h"
-#include "platform/AccurateTimer.h"
 #include "app/App.h"
 #include "app/StartupScreen.h"
 #include "controls/PictureCanvas.h"
-#include "mainwindow/Window1.h"
 #include "mainwindow/IntMenu.h"
 #include "mainwindow/IntSelBox.h"
 #include "mainwindow/NoteBox.h"
 #include "mainwindow/NoteLight.h"
 #include "mainwindow/NoteMenu.h"
+#include "mainwindow/Window1.h"
+#include "platform/AccurateTimer.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
