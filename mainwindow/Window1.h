@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ResultsSeries.h"
 #include "platform/NotePlayer.h"
 
 #include <QDateTime>
@@ -67,19 +68,18 @@ class Window1 : public QMainWindow {
   int IntSelTally = 0;
   int MinutesRun = 0;
   QDateTime TestStart;
-  int Counter1 = 0;
-  std::vector<double> Scores = std::vector<double>(1001, 0.0);
   bool Dirty = false;
   bool NumIntsDirty = false;
-  std::vector<double> TimeTo100s = std::vector<double>(1001, 0.0);
-  std::vector<double> AverageScores = std::vector<double>(1001, 0.0);
-  std::vector<double> Average100s = std::vector<double>(1001, 0.0);
   bool StatsOpen = false;
 
   // Uniform [0, 1) numbers for the random draws; tests replace it with a seeded or scripted source.
   std::function<double()> random;
   // The clock read by New and Check; tests replace it to control elapsed times.
   std::function<QDateTime()> clock;
+
+  // The Test-mode results: Counter1 and the four series the statistics window draws.
+  ResultsSeries& results() { return results_; }
+  const ResultsSeries& results() const { return results_; }
 
   NotePlayer& NotePlayer1() { return *notePlayer_; }
 
@@ -289,6 +289,7 @@ class Window1 : public QMainWindow {
   void setWindowHeight(int height);
 
   std::unique_ptr<::NotePlayer> notePlayer_;
+  ResultsSeries results_;
   PictureCanvas* content_ = nullptr;
   QButtonGroup* noteLightGroup_ = nullptr;
   int heldNote_ = 0;  // the note a press on a light or tick box started; its release stops it

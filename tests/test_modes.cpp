@@ -51,7 +51,7 @@ void ModesTest::testModeLookAndPracticeLook() {
   QCOMPARE(w->content()->height(), 533);
   QCOMPARE(w->content()->backdrop(), Pictures::NewBackground7());
   QVERIFY(w->ButtonCheck->isEnabled() && w->StaticScore->isEnabled() && w->StaticAvTime->isEnabled());
-  QCOMPARE(w->Counter1, 0);
+  QCOMPARE(w->results().Counter1(), 0);
   w->selectRadio(w->RadioPractice);
   QCOMPARE(w->content()->height(), 680);
   QCOMPARE(w->content()->backdrop(), Pictures::NewBackground6());
@@ -92,7 +92,7 @@ void ModesTest::marksAreKeptHiddenInTestAndShownByCheck() {
   QVERIFY(!w->IntBox(1)->isVisibleTo(w));
   w->ButtonCheck->click();
   for (int k = 0; k < 4; ++k) QVERIFY(w->IntBox(k)->isVisibleTo(w) && w->NoteBox(k + 1)->isVisibleTo(w));
-  QCOMPARE(w->Scores[0], 25.0);
+  QCOMPARE(w->results().Scores()[0], 25.0);
   Answers::rightInterval(w, 2);  // a later answer hides the unticked boxes again
   QVERIFY(!w->IntBox(1)->isVisibleTo(w));
   QVERIFY(w->IntBox(2)->isChecked());
@@ -112,7 +112,7 @@ void ModesTest::practiceShowsEveryBoxAndClosesTheStatistics() {
   w->selectRadio(w->RadioTest);
   for (int k = 0; k < 4; ++k) QVERIFY(!w->IntBox(k)->isVisibleTo(w));
   w->ButtonCheck->click();
-  QCOMPARE(w->Counter1, 1);  // a new series: stored in slot 0
+  QCOMPARE(w->results().Counter1(), 1);  // a new series: stored in slot 0
 }
 
 void ModesTest::cheatIsUntickedByTest() {

@@ -83,16 +83,16 @@ void ScoringTest::partScoreRoundsHalfUp() {
   QCOMPARE(Answers::ticks(w), 3);
   QVERIFY(!w->IntBox(0)->isVisibleTo(w) || w->IntBox(0)->isChecked());
   w->ButtonCheck->click();
-  QCOMPARE(w->Scores[0], 37.5);
+  QCOMPARE(w->results().Scores()[0], 37.5);
   QCOMPARE(w->StaticScore->text(), QString("38%"));
   QCOMPARE(w->StaticAvScore->text(), QString("38%"));
-  QCOMPARE(w->TimeTo100s[0], 800.0);
-  QCOMPARE(w->Average100s[0], 800.0);
+  QCOMPARE(w->results().TimeTo100s()[0], 800.0);
+  QCOMPARE(w->results().Average100s()[0], 800.0);
   QCOMPARE(w->StaticTestTime->text(), QString());
   QVERIFY(w->ButtonCheck->isEnabled());
   QVERIFY(w->PushStats->isVisibleTo(w));
   for (int k = 0; k < 4; ++k) QVERIFY(w->IntBox(k)->isVisibleTo(w) && w->NoteBox(k + 1)->isVisibleTo(w));
-  QCOMPARE(w->Counter1, 1);
+  QCOMPARE(w->results().Counter1(), 1);
 }
 
 void ScoringTest::perfectCheckRecordsTheTime() {
@@ -102,9 +102,9 @@ void ScoringTest::perfectCheckRecordsTheTime() {
   f.after(75.9);  // whole seconds of the clock: 75
   w->ButtonCheck->click();
   QCOMPARE(w->StaticScore->text(), QString("100%"));
-  QCOMPARE(w->TimeTo100s[0], 525.0);
+  QCOMPARE(w->results().TimeTo100s()[0], 525.0);
   QCOMPARE(w->StaticTestTime->text(), QString("1.2 min."));
-  QCOMPARE(w->Average100s[0], 525.0);
+  QCOMPARE(w->results().Average100s()[0], 525.0);
   QCOMPARE(w->StaticAvTime->text(), QString("1.2 min."));
   QVERIFY(!w->ButtonCheck->isEnabled());
   f.pressNew();
@@ -119,9 +119,9 @@ void ScoringTest::perfectWithinTheSameSecondIsLeftOutOfTheMeanTime() {
   Window1* w = f.w;
   Answers::allRight(w);
   w->ButtonCheck->click();
-  QCOMPARE(w->TimeTo100s[0], 600.0);
+  QCOMPARE(w->results().TimeTo100s()[0], 600.0);
   QCOMPARE(w->StaticTestTime->text(), QString("0 sec."));
-  QCOMPARE(w->Average100s[0], 800.0);
+  QCOMPARE(w->results().Average100s()[0], 800.0);
   QCOMPARE(w->StaticAvTime->text(), QString());
 }
 
@@ -137,12 +137,12 @@ void ScoringTest::meanTimeCoversTheTimedChecksOnly() {
   Answers::allRight(w);
   f.after(90);
   w->ButtonCheck->click();  // 100 % after 90 s
-  QCOMPARE(w->Counter1, 3);
-  QCOMPARE(w->Scores[0], 0.0);
-  QCOMPARE(w->AverageScores[2], 200.0 / 3);
-  QCOMPARE(w->TimeTo100s[1], 570.0);
-  QCOMPARE(w->TimeTo100s[2], 510.0);
-  QCOMPARE(w->Average100s[2], 540.0);
+  QCOMPARE(w->results().Counter1(), 3);
+  QCOMPARE(w->results().Scores()[0], 0.0);
+  QCOMPARE(w->results().AverageScores()[2], 200.0 / 3);
+  QCOMPARE(w->results().TimeTo100s()[1], 570.0);
+  QCOMPARE(w->results().TimeTo100s()[2], 510.0);
+  QCOMPARE(w->results().Average100s()[2], 540.0);
   QCOMPARE(w->StaticAvTime->text(), QString("1 min."));
   QCOMPARE(w->StaticAvScore->text(), QString("67%"));
 }
@@ -154,23 +154,23 @@ void ScoringTest::twoChecksOfTheSameAnswersFillTwoSlots() {
   Answers::rightNote(w, 1);
   w->ButtonCheck->click();
   w->ButtonCheck->click();
-  QCOMPARE(w->Counter1, 2);
-  QCOMPARE(w->Scores[0], 25.0);
-  QCOMPARE(w->Scores[1], 25.0);
-  QCOMPARE(w->AverageScores[1], 25.0);
+  QCOMPARE(w->results().Counter1(), 2);
+  QCOMPARE(w->results().Scores()[0], 25.0);
+  QCOMPARE(w->results().Scores()[1], 25.0);
+  QCOMPARE(w->results().AverageScores()[1], 25.0);
 }
 
 void ScoringTest::theSeriesWrapsAfterSlot990() {
   TestModeFixture f;
   Window1* w = f.w;
   for (int i = 0; i < 991; ++i) w->GetScore();
-  QCOMPARE(w->Counter1, 0);
+  QCOMPARE(w->results().Counter1(), 0);
   Answers::allRight(w);
   w->GetScore();
-  QCOMPARE(w->Counter1, 1);
-  QCOMPARE(w->Scores[0], 100.0);
-  QCOMPARE(w->AverageScores[0], 100.0);  // the mean covers slot 0 alone
-  QCOMPARE(w->Scores[990], 0.0);
+  QCOMPARE(w->results().Counter1(), 1);
+  QCOMPARE(w->results().Scores()[0], 100.0);
+  QCOMPARE(w->results().AverageScores()[0], 100.0);  // the mean covers slot 0 alone
+  QCOMPARE(w->results().Scores()[990], 0.0);
 }
 
 void ScoringTest::noteIsJudgedAgainstTheUsersOwnInterval() {

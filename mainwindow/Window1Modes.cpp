@@ -34,14 +34,14 @@ void Window1::RadioTest_Action() {
     IntBox(i - 1)->hide();
     NoteBox(i)->hide();
   }
-  Counter1 = 0;
+  results_.restart();
   content_->setBackdrop(Pictures::NewBackground7());
   content_->setFillColor(QColor(0xC1, 0xC8, 0xE5));
   setWindowHeight(533);
 }
 
 void Window1::RadioPractice_Action() {
-  Counter1 = 0;
+  results_.restart();
   for (QWidget* item : std::initializer_list<QWidget*>{GroupAvScore, StaticTestTime, GroupAvTime, StaticText14, GroupTestTime})
     item->setEnabled(false);
   RoundRectangle4->setFill(QColor(0xCE, 0xCE, 0xCE));

@@ -51,40 +51,16 @@ void Window1::GetScore() {
   for (int i = 0; i < n; ++i) ScoreTally += IntBox(i)->isChecked() ? 1 : 0;
   for (int i = 1; i <= n; ++i) ScoreTally += NoteBox(i)->isChecked() ? 1 : 0;
 
-  const int slot = Counter1;
-  Scores[slot] = static_cast<double>(ScoreTally) / (2.0 * n) * 100.0;
-  StaticScore->setText(QString::number(Scoring::roundHalfUp(Scores[slot])) + QStringLiteral("%"));
-
-  double scoreTotal = 0;
-  for (int j = 0; j <= slot; ++j) scoreTotal += Scores[j];
-  AverageScores[slot] = scoreTotal / (slot + 1);
-  StaticAvScore->setText(QString::number(Scoring::roundHalfUp(AverageScores[slot])) + QStringLiteral("%"));
-
-  if (Scores[slot] == 100.0) {
+  const ResultsSeries::Check check =
+      results_.record(ScoreTally, 2 * n, TestStart.toSecsSinceEpoch(), now.toSecsSinceEpoch());
+  StaticScore->setText(QString::number(Scoring::roundHalfUp(check.score)) + QStringLiteral("%"));
+  StaticAvScore->setText(QString::number(Scoring::roundHalfUp(check.averageScore)) + QStringLiteral("%"));
+  if (check.secondsTo100) {
     ButtonCheck->setEnabled(false);
-    const qint64 elapsed = now.toSecsSinceEpoch() - TestStart.toSecsSinceEpoch();
-    TimeTo100s[slot] = 600.0 - static_cast<double>(elapsed);
-    StaticTestTime->setText(FormatSec(static_cast<int>(elapsed)));
-  } else {
-    TimeTo100s[slot] = 800.0;
+    StaticTestTime->setText(FormatSec(*check.secondsTo100));
   }
+  if (check.averageSecondsTo100) StaticAvTime->setText(FormatSec(*check.averageSecondsTo100));
 
-  int timed = 0;
-  double timeTotal = 0;
-  for (int j = 0; j <= slot; ++j) {
-    if (TimeTo100s[j] < 600.0) {
-      ++timed;
-      timeTotal += 600.0 - TimeTo100s[j];
-    }
-  }
-  if (timed > 0) {
-    Average100s[slot] = 600.0 - timeTotal / timed;
-    StaticAvTime->setText(FormatSec(static_cast<int>(timeTotal / timed)));
-  } else {
-    Average100s[slot] = 800.0;
-  }
-
-  Counter1 = slot < 990 ? slot + 1 : 0;
   PushStats->show();
   if (StatsOpen) emit resultsChanged();
 }
