@@ -1,17 +1,11 @@
 #include "controls/AutoButton.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 
 constexpr int kFadedAlpha = 130;  // a mask grey of 125 lets 130 of 255 show
-
-QPoint eventPoint(const QMouseEvent* event) {
-  const QPointF p = event->position();
-  return QPoint(static_cast<int>(p.x()), static_cast<int>(p.y()));  // truncates toward zero
-}
 
 // source drawn unscaled at (0, 0) over white, cut to size.
 QImage drawnOverWhite(const Picture& source, QSize size) {
@@ -24,7 +18,7 @@ QImage drawnOverWhite(const Picture& source, QSize size) {
 
 }  // namespace
 
-AutoButton::AutoButton(QWidget* parent) : QWidget(parent) {}
+AutoButton::AutoButton(QWidget* parent) : PressClaiming<QWidget>(parent) {}
 
 void AutoButton::setBackdrop(PictureRef picture) {
   backdrop_ = std::move(picture);
@@ -72,10 +66,6 @@ void AutoButton::makeLitLookIfMissing() {
   if (!pressedIcon) pressedIcon = makePressedIcon(enabledIcon);
 }
 
-bool AutoButton::inside(QPoint p) const {
-  return p.x() > 0 && p.x() < width() && p.y() > 0 && p.y() < height();
-}
-
 void AutoButton::paintEvent(QPaintEvent*) {
   if (!backdrop_) return;
   QPainter painter(this);
@@ -101,12 +91,8 @@ void AutoButton::leaveEvent(QEvent*) {
   showLook(enabledIcon);
 }
 
-void AutoButton::mousePressEvent(QMouseEvent* event) {
-  pressClaimed_ = false;
-  if (!isEnabled() || event->button() != Qt::LeftButton) {
-    event->ignore();
-    return;
-  }
+bool AutoButton::pressDown(QPoint) {
+  if (!isEnabled()) return false;
   makeLitLookIfMissing();
   if (Toggle) {
     toggleOn = !toggleOn;
@@ -115,20 +101,17 @@ void AutoButton::mousePressEvent(QMouseEvent* event) {
       showLook(enabledIcon);
       emit mouseDown();
       emit mouseUp();
-      event->ignore();
-      return;
+      return false;
     }
   }
   if (normalShown()) showLook(pressedIcon);
   emit mouseDown();
-  pressClaimed_ = true;
-  event->accept();
+  return true;
 }
 
-void AutoButton::mouseMoveEvent(QMouseEvent* event) {
-  if (!pressClaimed_ || !isEnabled()) return;
+void AutoButton::pressDrag(QPoint p) {
+  if (!isEnabled()) return;
   makeLitLookIfMissing();
-  const QPoint p = eventPoint(event);
   const auto leaveOff = [this] {
     showLook(enabledIcon);
     dragOutside = true;
@@ -136,17 +119,15 @@ void AutoButton::mouseMoveEvent(QMouseEvent* event) {
   };
   if (litShown() && outsideX(p.x())) leaveOff();
   if (litShown() && outsideY(p.y())) leaveOff();
-  if (normalShown() && inside(p)) {
+  if (normalShown() && strictlyInside(p)) {
     showLook(pressedIcon);
     dragOutside = false;
     toggleOn = true;
   }
 }
 
-void AutoButton::mouseReleaseEvent(QMouseEvent* event) {
-  if (!pressClaimed_ || event->button() != Qt::LeftButton) return;
-  pressClaimed_ = false;
-  if (!isEnabled() || !inside(eventPoint(event))) return;
+void AutoButton::pressUp(QPoint p) {
+  if (!isEnabled() || !strictlyInside(p)) return;
   if (!Toggle) showLook(enabledIcon);
   emit action();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "controls/PressClaiming.h"
 #include "resources/Picture.h"
 
 #include <QWidget>
 
 class QEnterEvent;
 class QKeyEvent;
-class QMouseEvent;
 class QPaintEvent;
 
 // A push button drawn entirely from pictures. Its face is its backdrop, swapped between the normal
@@ -16,7 +16,7 @@ class QPaintEvent;
 //
 // The owner gives the button its backdrop before calling open(), and sets temp (the source of the
 // lit look) in its handler of opened().
-class AutoButton : public QWidget {
+class AutoButton : public PressClaiming<QWidget> {
   Q_OBJECT
  public:
   explicit AutoButton(QWidget* parent = nullptr);
@@ -55,9 +55,9 @@ class AutoButton : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool pressDown(QPoint p) override;
+  void pressDrag(QPoint p) override;
+  void pressUp(QPoint p) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -65,10 +65,8 @@ class AutoButton : public QWidget {
   bool normalShown() const { return backdrop_ == enabledIcon; }
   bool litShown() const { return backdrop_ == pressedIcon; }
   void makeLitLookIfMissing();
-  bool inside(QPoint p) const;
   bool outsideX(int x) const { return x < 0 || x > width(); }
   bool outsideY(int y) const { return y < 0 || y > height(); }
 
   PictureRef backdrop_;
-  bool pressClaimed_ = false;
 };

@@ -1,9 +1,8 @@
 #include "controls/PictureCanvas.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
-PictureCanvas::PictureCanvas(QWidget* parent) : QWidget(parent) {}
+PictureCanvas::PictureCanvas(QWidget* parent) : PressClaiming<QWidget>(parent) {}
 
 void PictureCanvas::setBackdrop(PictureRef picture) {
   backdrop_ = std::move(picture);
@@ -21,20 +20,12 @@ void PictureCanvas::paintEvent(QPaintEvent*) {
   if (backdrop_) backdrop_->draw(painter, QPoint(0, 0));
 }
 
-void PictureCanvas::mousePressEvent(QMouseEvent* event) {
-  pressClaimed_ = onMouseDown && onMouseDown(event->position().toPoint());
-  if (pressClaimed_)
-    event->accept();
-  else
-    event->ignore();
+bool PictureCanvas::pressDown(QPoint p) { return onMouseDown && onMouseDown(p); }
+
+void PictureCanvas::pressDrag(QPoint p) {
+  if (onMouseDrag) onMouseDrag(p);
 }
 
-void PictureCanvas::mouseMoveEvent(QMouseEvent* event) {
-  if (pressClaimed_ && onMouseDrag) onMouseDrag(event->position().toPoint());
-}
-
-void PictureCanvas::mouseReleaseEvent(QMouseEvent* event) {
-  if (!pressClaimed_) return;
-  pressClaimed_ = false;
-  if (onMouseUp) onMouseUp(event->position().toPoint());
+void PictureCanvas::pressUp(QPoint p) {
+  if (onMouseUp) onMouseUp(p);
 }

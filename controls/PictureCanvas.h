@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/PressClaiming.h"
 #include "resources/Picture.h"
 
 #include <QColor>
@@ -10,7 +11,7 @@
 // A canvas that shows a backdrop picture over an optional fill colour, and hands its mouse events
 // to callbacks. A press callback that returns false declines the press: it then goes on to the
 // widget beneath (event->ignore()).
-class PictureCanvas : public QWidget {
+class PictureCanvas : public PressClaiming<QWidget> {
   Q_OBJECT
  public:
   explicit PictureCanvas(QWidget* parent = nullptr);
@@ -25,12 +26,11 @@ class PictureCanvas : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool pressDown(QPoint p) override;
+  void pressDrag(QPoint p) override;
+  void pressUp(QPoint p) override;
 
  private:
   PictureRef backdrop_;
   QColor fill_;
-  bool pressClaimed_ = false;
 };

@@ -1,20 +1,17 @@
 #include "mainwindow/IndicatorBox.h"
 
-#include <QMouseEvent>
+#include <QKeyEvent>
 
-IndicatorBox::IndicatorBox(QWidget* parent, int index) : QCheckBox(parent), index_(index) {
+IndicatorBox::IndicatorBox(QWidget* parent, int index) : PressClaiming<QCheckBox>(parent), index_(index) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void IndicatorBox::mousePressEvent(QMouseEvent* event) {
-  event->accept();
+bool IndicatorBox::pressDown(QPoint) {
   if (onPress) onPress(index_);
+  return true;
 }
 
-void IndicatorBox::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
-
-void IndicatorBox::mouseReleaseEvent(QMouseEvent* event) {
-  event->accept();
+void IndicatorBox::pressUp(QPoint) {
   if (onRelease) onRelease(index_);
 }
 

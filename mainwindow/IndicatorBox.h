@@ -1,12 +1,14 @@
 #pragma once
 
+#include "controls/PressClaiming.h"
+
 #include <QCheckBox>
 
 #include <functional>
 
 // A tick box that only the program sets: presses go to the owner's callbacks and never toggle it.
 // The answer row's interval and note boxes are of this kind.
-class IndicatorBox : public QCheckBox {
+class IndicatorBox : public PressClaiming<QCheckBox> {
   Q_OBJECT
  public:
   IndicatorBox(QWidget* parent, int index);
@@ -16,9 +18,8 @@ class IndicatorBox : public QCheckBox {
   std::function<void(int index)> onRelease;
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool pressDown(QPoint p) override;
+  void pressUp(QPoint p) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
