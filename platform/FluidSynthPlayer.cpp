@@ -274,6 +274,15 @@ void FluidSynthPlayer::playNote(int note, int velocity) {
   send(note, velocity);
 }
 
+std::int64_t FluidSynthPlayer::nowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// Until the synthesizer's own sequencer takes these, a scheduled event plays when asked for.
+void FluidSynthPlayer::playNoteAt(int note, int velocity, std::int64_t) { playNote(note, velocity); }
+
+void FluidSynthPlayer::cancelScheduled() {}
+
 std::vector<float> FluidSynthPlayer::renderOffline(int frames) {
   if (options_.output != Options::Output::Offline || frames <= 0) return {};
   std::vector<float> out(static_cast<size_t>(frames), 0.0f);

@@ -64,6 +64,9 @@ class FluidSynthPlayer : public NotePlayer {
   void setInstrument(int program) override;
   // Velocity > 0 starts `note`, 0 stops it; notes outside 0..127 are ignored.
   void playNote(int note, int velocity) override;
+  std::int64_t nowMs() override;
+  void playNoteAt(int note, int velocity, std::int64_t atMs) override;
+  void cancelScheduled() override;
 
   // Waits for the SoundFont load to finish; true when a SoundFont is loaded and notes will sound.
   bool soundReady();

@@ -50,7 +50,7 @@ Figures measure(int sliderValue, int notes) {
   w->ButtonStop->click();
   std::vector<qint64> onsets;
   for (const auto& call : player->calls)
-    if (call.kind == RecordingPlayer::Call::Note && call.velocity > 0) onsets.push_back(call.atNs);
+    if (call.kind == RecordingPlayer::Call::Note && call.velocity > 0) onsets.push_back(call.atMs);
   std::vector<double> deviations;
   for (size_t i = 1; i < onsets.size() && static_cast<int>(i) < notes; ++i)
     deviations.push_back(std::abs((onsets[i] - onsets[0]) / 1e6 - periodMs * static_cast<double>(i)));

@@ -262,8 +262,8 @@ void PlaybackTest::realTimersPlayAtTheTempo() {
   // The notes keep to the tempo's grid and are never early; how close they come is benchmarked.
   QList<qint64> onsets;
   for (const auto& call : f.player->calls)
-    if (call.kind == RecordingPlayer::Call::Note && call.velocity > 0) onsets << call.atNs;
-  for (int i = 1; i < onsets.size(); ++i) QVERIFY((onsets[i] - onsets[0]) / 1000000.0 >= i * 100 - 1);
+    if (call.kind == RecordingPlayer::Call::Note && call.velocity > 0) onsets << call.atMs;
+  for (int i = 1; i < onsets.size(); ++i) QVERIFY(onsets[i] - onsets[0] >= i * 100 - 1);
 }
 
 void PlaybackTest::dotFollowsTheNoteAndSkipsPitchesWithoutAKey() {
