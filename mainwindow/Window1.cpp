@@ -2,7 +2,6 @@
 
 #include "controls/AutoButton.h"
 #include "controls/PictureCanvas.h"
-#include "platform/AccurateTimer.h"
 #include "resources/Pictures.h"
 
 #include <QCloseEvent>
@@ -10,7 +9,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QShortcut>
 #include <QTimer>
 
@@ -29,7 +27,6 @@ Window1* Window1::existing() { return instance_; }
 Window1::Window1() : notePlayer_(makeNotePlayer()) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Brenk's Vantelo"));
-  random = [] { return QRandomGenerator::global()->generateDouble(); };
   clock = [] { return QDateTime::currentDateTime(); };
 
   content_ = new PictureCanvas(this);
@@ -67,8 +64,10 @@ Window1::~Window1() {
   if (TRowTimer) TRowTimer->stop();
   if (TRowEndTimer) TRowEndTimer->stop();
   // Whatever still sounds is stopped before the player goes.
+  heldNote_.reset();
   const std::multiset<int> stillSounding = sounding_;
   for (int note : stillSounding) sound(note, 0);
+  silenceRow();
 }
 
 void Window1::setWindowHeight(int height) {

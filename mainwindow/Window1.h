@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/Judging.h"
 #include "engine/ResultsSeries.h"
+#include "engine/Sequencer.h"
+#include "engine/ToneRow.h"
 #include "platform/NotePlayer.h"
 
 #include <QDateTime>
@@ -10,10 +13,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
-class AccurateTimer;
 class AutoButton;
 class IntBox;
 class IntMenu;
@@ -37,9 +40,10 @@ class ShapeWidget;
 class StaticTextnums;
 class key;
 
-// The main window: the whole exercise happens here. Its properties hold the state of the tone-row
-// engine; the member functions are defined by concern in engine/Window1*.cpp (generation, playback,
-// scoring, modes) and mainwindow/Window1*.cpp (layout, answer row, note display).
+// The main window: the whole exercise happens here. Its handlers read the controls, let the engine
+// objects (the row, the sequencer, the results) apply the rules, and show the outcome. They are
+// defined by concern in Window1*.cpp: layout, generation, playback, answer row, scoring, modes,
+// note display.
 class Window1 : public QMainWindow {
   Q_OBJECT
 
@@ -50,36 +54,33 @@ class Window1 : public QMainWindow {
 
   ~Window1() override;
 
-  // ---- Engine state ----
-  int position = 0;
-  int repeats = 0;
-  int NumInts = 0;
-  std::vector<int> NOffset = std::vector<int>(13, 0);
-  int LastNumInts = 0;
-  std::vector<int> ActualNote = std::vector<int>(13, 0);
-  int RepeatCount = 0;
-  int RepeatToggle = 0;
-  int LastNote = 0;
-  int Range = 0;
-  int StartOnC = 0;
-  int Highlight = 0;
-  int ScoreTally = 0;
-  int DotOffset = 0;
-  int IntSelTally = 0;
-  int MinutesRun = 0;
-  QDateTime TestStart;
-  bool Dirty = false;
-  bool NumIntsDirty = false;
-  bool StatsOpen = false;
-
-  // Uniform [0, 1) numbers for the random draws; tests replace it with a seeded or scripted source.
-  std::function<double()> random;
-  // The clock read by New and Check; tests replace it to control elapsed times.
-  std::function<QDateTime()> clock;
-
-  // The Test-mode results: Counter1 and the four series the statistics window draws.
+  // ---- The exercise's state ----
+  // The row, the sequencer and the results are engine objects that tests and other windows
+  // read (and set up) directly; the window's own state is read through the accessors below.
+  ToneRow& row() { return row_; }
+  const ToneRow& row() const { return row_; }
+  Sequencer& sequencer() { return sequencer_; }
+  const Sequencer& sequencer() const { return sequencer_; }
   ResultsSeries& results() { return results_; }
   const ResultsSeries& results() const { return results_; }
+
+  int NumInts() const { return NumInts_; }
+  int LastNumInts() const { return LastNumInts_; }
+  int Range() const { return Range_; }
+  int IntSelTally() const;
+  int ScoreTally() const { return ScoreTally_; }
+  int DotOffset() const { return DotOffset_; }
+  int MinutesRun() const { return MinutesRun_; }
+  QDateTime TestStart() const { return TestStart_; }
+  bool Dirty() const { return Dirty_; }
+  bool NumIntsDirty() const { return NumIntsDirty_; }
+  int Highlight() const { return Highlight_; }
+  void setHighlight(int row) { Highlight_ = row; }
+  bool StatsOpen() const { return StatsOpen_; }
+  void setStatsOpen(bool open) { StatsOpen_ = open; }
+
+  // The clock read by New and Check; tests replace it to control elapsed times.
+  std::function<QDateTime()> clock;
 
   NotePlayer& NotePlayer1() { return *notePlayer_; }
 
@@ -168,8 +169,8 @@ class Window1 : public QMainWindow {
   QGroupBox* GroupInst = nullptr;
   QLabel* StaticText8 = nullptr;
   // Area 7: timers
-  AccurateTimer* TRowTimer = nullptr;
-  AccurateTimer* TRowEndTimer = nullptr;
+  QTimer* TRowTimer = nullptr;
+  QTimer* TRowEndTimer = nullptr;
   QTimer* TimerMinutes = nullptr;
 
   // Control-array access by index, as the handlers address them.
@@ -277,24 +278,56 @@ class Window1 : public QMainWindow {
   void buildTimers();
   void Open();
 
-  // Starts or stops a note on the player, keeping the set of notes that sound.
+  // Starts or stops a note now on the player, keeping the set of notes that sound.
   void sound(int note, int velocity);
   // Places the note dot on the key of note n (transposed as DrawDot says) and shows it; a pitch with
   // no key on the keyboard shows no dot.
   void showDotFor(int n);
   // Stops the note that a press on a light or tick box started, if it still sounds.
   void releaseHeldNote();
+  // Starts note n for a press that its release will stop.
+  void holdNote(int n);
   // The alert for New with no interval ticked.
   void showNoIntervalAlert();
   void setWindowHeight(int height);
 
+  // The row's sound: the next tick's note is scheduled one period ahead on the player's clock, and
+  // the GUI timer wakes for the lights and the dot when it sounds.
+  void scheduleRowNote(int note, int velocity, std::int64_t atMs);
+  void scheduleNextTick();
+  void armTickTimer();
+  // Drops what the row has scheduled and stops every row note that may sound.
+  void silenceRow();
+
+  // The interval boxes as sizes that may be drawn.
+  ToneRow::Sizes tickedSizes() const;
+  // The answer row's pop-ups and marks for the engine, and the marks back onto the tick boxes.
+  Judging::Answers readAnswers() const;
+  void showMarks(const Judging::Answers& answers);
+
   std::unique_ptr<::NotePlayer> notePlayer_;
+  ToneRow row_;
+  Sequencer sequencer_;
   ResultsSeries results_;
+
+  int NumInts_ = 0;
+  int LastNumInts_ = 0;
+  int Range_ = 0;
+  int Highlight_ = 0;
+  int ScoreTally_ = 0;
+  int DotOffset_ = 0;
+  int MinutesRun_ = 0;
+  QDateTime TestStart_;
+  bool Dirty_ = false;
+  bool NumIntsDirty_ = false;
+  bool StatsOpen_ = false;
+
   PictureCanvas* content_ = nullptr;
   QButtonGroup* noteLightGroup_ = nullptr;
-  int heldNote_ = 0;  // the note a press on a light or tick box started; its release stops it
+  std::optional<int> heldNote_;  // the note a press on a light or tick box started; its release stops it
+  std::multiset<int> sounding_;  // notes started now and not yet stopped
+  std::set<int> rowNotes_;       // pitches the row scheduled to start since it was last silenced
   bool selectingRadio_ = false;  // a radio button is being selected from code
-  std::multiset<int> sounding_;  // notes started and not yet stopped
 
   static QPointer<Window1> instance_;
 };

@@ -1,6 +1,7 @@
 // The answer row: how many columns show, what a choice or a press on a tick box does, and clearing.
 #include "mainwindow/Window1.h"
 
+#include "controls/ShapeWidget.h"
 #include "engine/Vocabulary.h"
 #include "mainwindow/IntBox.h"
 #include "mainwindow/IntMenu.h"
@@ -8,7 +9,6 @@
 #include "mainwindow/NoteLight.h"
 #include "mainwindow/NoteMenu.h"
 #include "mainwindow/Separator1.h"
-#include "controls/ShapeWidget.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -16,8 +16,8 @@
 #include <QRadioButton>
 
 void Window1::EnableGuesses() {
-  const int n = NumInts;
-  const int s = LastNumInts;
+  const int n = NumInts_;
+  const int s = LastNumInts_;
   if (n < s) {
     for (int i = s - 1; i >= n; --i) {
       NoteLight(i + 1)->hide();
@@ -41,7 +41,7 @@ void Window1::EnableGuesses() {
       }
     }
   }
-  LastNumInts = n;
+  LastNumInts_ = n;
 }
 
 void Window1::NoteMenu_Open(int index) {
@@ -49,37 +49,54 @@ void Window1::NoteMenu_Open(int index) {
   NoteMenu(index)->addItems(Vocabulary::noteNamesFlat());
 }
 
+Judging::Answers Window1::readAnswers() const {
+  Judging::Answers answers;
+  for (int k = 0; k < 10; ++k) {
+    answers.interval[k] = ConvertBackInterval(IntMenu(k)->currentText());
+    answers.intervalRight[k] = IntBox(k)->isChecked();
+  }
+  for (int c = 0; c <= 10; ++c) {
+    answers.note[c] = NoteMenu(c)->currentIndex();
+    answers.noteRight[c] = NoteBox(c)->isChecked();
+  }
+  return answers;
+}
+
+void Window1::showMarks(const Judging::Answers& answers) {
+  for (int k = 0; k < 10; ++k) IntBox(k)->setChecked(answers.intervalRight[k]);
+  for (int c = 1; c <= 10; ++c) NoteBox(c)->setChecked(answers.noteRight[c]);
+}
+
 void Window1::IntMenu_Change(int index) {
-  Dirty = true;
-  IntBox(index)->setChecked(ConvertBackInterval(IntMenu(index)->currentText()) == NOffset[index + 1]);
-  CheckNotes(index + 1);
+  Dirty_ = true;
+  Judging::Answers answers = readAnswers();
+  answers.intervalRight[index] = Judging::intervalIsRight(answers.interval[index], row_.NOffset[index + 1]);
+  Judging::CheckNotes(answers, NumInts_, index + 1);
+  showMarks(answers);
   if (RadioTest->isChecked()) CheckPractice();
 }
 
 void Window1::NoteMenu_Change(int index) {
-  Dirty = true;
+  Dirty_ = true;
   CheckNotes(index);
   if (RadioTest->isChecked()) CheckPractice();
 }
 
-// The pitch the chosen interval of column index leads to from the true note before it; 0 while the
-// pop-up shows no interval (or the pitch would leave the MIDI range), so that nothing is played.
-static int chosenIntervalPitch(const Window1& window, int index) {
+// The pitch the chosen interval of column index leads to from the true note before it; none while
+// the pop-up shows no interval, the column holds no note of the row, or the pitch would leave the
+// MIDI range, so that nothing is played.
+static std::optional<int> chosenIntervalPitch(const Window1& window, int index) {
   const int interval = window.ConvertBackInterval(window.IntMenu(index)->currentText());
-  if (interval == 0 || interval == Vocabulary::kNoInterval) return 0;
-  const int pitch = window.ActualNote[index + 1] + interval;
-  return (pitch >= 0 && pitch <= 127) ? pitch : 0;
+  if (interval == 0 || interval == Vocabulary::kNoInterval || !window.row().hasNote(index)) return {};
+  const int pitch = window.row().ActualNote[index + 1] + interval;
+  if (pitch < 0 || pitch > 127) return {};
+  return pitch;
 }
 
 bool Window1::IntBox_MouseDown(int index) {
-  if (RadioPractice->isChecked()) {
-    const int pitch = chosenIntervalPitch(*this, index);
-    if (pitch > 0) {
-      sound(pitch, 100);
-      heldNote_ = pitch;
-      showDotFor(pitch);
-    }
-  }
+  releaseHeldNote();
+  if (RadioPractice->isChecked())
+    if (const std::optional<int> pitch = chosenIntervalPitch(*this, index)) holdNote(*pitch);
   return true;
 }
 
@@ -91,7 +108,7 @@ void Window1::IntBox_MouseUp(int) {
 bool Window1::NoteBox_MouseDown(int) { return true; }
 
 void Window1::ClearBoxes() {
-  const int n = NumInts;
+  const int n = NumInts_;
   for (int k = 0; k < n; ++k) {
     IntBox(k)->setChecked(false);
     IntMenu(k)->setCurrentIndex(Vocabulary::kNoIntervalIndex);
@@ -100,7 +117,7 @@ void Window1::ClearBoxes() {
   }
   NoteMenu(n)->setCurrentIndex(0);
   NoteBox(n)->setChecked(false);
-  Dirty = false;
+  Dirty_ = false;
 }
 
 void Window1::ResetButtons() {
@@ -109,5 +126,5 @@ void Window1::ResetButtons() {
   setDefaultButton(ButtonNew, true);
   ButtonNew->setEnabled(true);
   StaticText3->setText(QString());
-  if (Dirty) ClearBoxes();
+  if (Dirty_) ClearBoxes();
 }

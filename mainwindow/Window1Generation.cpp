@@ -1,7 +1,6 @@
 // Making tone rows and the settings that shape them.
 #include "mainwindow/Window1.h"
 
-#include "engine/RandomDraw.h"
 #include "engine/Vocabulary.h"
 #include "mainwindow/IntBox.h"
 #include "mainwindow/IntMenu.h"
@@ -15,37 +14,32 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <algorithm>
+
 QString Window1::ConvertInterval(int n) const { return Vocabulary::convertInterval(n); }
 
 int Window1::ConvertBackInterval(const QString& s) const { return Vocabulary::convertBackInterval(s); }
 
-int Window1::PickRnd() {
-  if (IntSelTally == 0) return 0;
-  std::array<bool, 12> ticked{};
+ToneRow::Sizes Window1::tickedSizes() const {
+  ToneRow::Sizes ticked{};
   for (int i = 0; i < 12; ++i) ticked[i] = IntSelBox(i)->isChecked();
-  return RandomDraw::pickInterval(random, ticked);
+  return ticked;
 }
 
-int Window1::PickRnd0() { return RandomDraw::truncated(random()); }
+int Window1::IntSelTally() const {
+  const ToneRow::Sizes ticked = tickedSizes();
+  return static_cast<int>(std::count(ticked.begin(), ticked.end(), true));
+}
+
+int Window1::PickRnd() { return row_.PickRnd(tickedSizes()); }
+
+int Window1::PickRnd0() { return row_.PickRnd0(); }
 
 void Window1::NewRow() {
-  sound(LastNote, 0);
-  TestStart = clock();
-  NOffset[0] = PickRnd0();
-  if (BoxIntStartC->isChecked()) {
-    StartOnC = NOffset[0];
-    NOffset[0] = 0;
-  }
-  int c = NOffset[0];
-  ActualNote[1] = c + 60;
-  for (int i = 1; i <= NumInts; ++i) {
-    NOffset[i] = PickRnd();
-    // With Range >= 12 the reversed interval always lands inside the range.
-    if (c + NOffset[i] > Range || c + NOffset[i] < -Range) NOffset[i] = -NOffset[i];
-    c += NOffset[i];
-    ActualNote[i + 1] = c + 60;
-  }
-  StaticText3->setText(Vocabulary::cheatText(&NOffset[1], NumInts));
+  silenceRow();
+  TestStart_ = clock();
+  row_.generate(tickedSizes(), NumInts_, Range_, BoxIntStartC->isChecked());
+  StaticText3->setText(row_.cheatText());
 
   for (int k = 0; k < 10; ++k) {
     IntBox(k)->setChecked(false);
@@ -55,13 +49,13 @@ void Window1::NewRow() {
     NoteBox(k)->setChecked(false);
     NoteMenu(k)->setCurrentIndex(0);
   }
-  NoteMenu(0)->setCurrentIndex(Vocabulary::noteMenuIndex(ActualNote[1]));
+  NoteMenu(0)->setCurrentIndex(Vocabulary::noteMenuIndex(row_.ActualNote[1]));
   StaticScore->setText(QStringLiteral("---%"));
   StaticTestTime->setText(QString());
 }
 
 void Window1::ButtonNew_Action() {
-  if (IntSelTally == 0) {
+  if (IntSelTally() == 0) {
     showNoIntervalAlert();
     return;
   }
@@ -69,33 +63,28 @@ void Window1::ButtonNew_Action() {
   ButtonStop->click();
   ButtonPlay->setEnabled(true);
   setDefaultButton(ButtonPlay, true);
-  NumIntsDirty = true;
+  NumIntsDirty_ = true;
   NewRow();
   if (RadioTest->isChecked()) ButtonCheck->setEnabled(true);
 }
 
 void Window1::SliderInt_ValueChanged() {
-  if (NumIntsDirty) {
+  if (NumIntsDirty_) {
     ResetButtons();
-    NumIntsDirty = false;
+    NumIntsDirty_ = false;
   }
-  NumInts = SliderInt->value();
+  NumInts_ = SliderInt->value();
   EnableGuesses();
 }
 
 void Window1::SliderRange_ValueChanged() {
   ResetButtons();
-  Range = SliderRange->value();
+  Range_ = SliderRange->value();
 }
 
 void Window1::BoxIntStartC_Action() {
   ResetButtons();
-  if (BoxIntStartC->isChecked()) {
-    StartOnC = NOffset[0];
-    NOffset[0] = 0;
-  } else {
-    NOffset[0] = StartOnC;
-  }
+  row_.startOnCChanged(BoxIntStartC->isChecked());
 }
 
 void Window1::ButtonAll_Action() {
@@ -115,7 +104,4 @@ void Window1::IntSelBox_MouseUp(int index, int x, int y) {
   ButtonNone->setChecked(false);
 }
 
-void Window1::IntSelBox_Action(int index) {
-  ResetButtons();
-  IntSelTally += IntSelBox(index)->isChecked() ? 1 : -1;
-}
+void Window1::IntSelBox_Action(int) { ResetButtons(); }

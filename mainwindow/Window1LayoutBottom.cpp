@@ -15,7 +15,6 @@
 #include "mainwindow/Separator1.h"
 #include "mainwindow/WidgetFactory.h"
 #include "mainwindow/key.h"
-#include "platform/AccurateTimer.h"
 #include "resources/Pictures.h"
 
 #include <QButtonGroup>
@@ -156,13 +155,14 @@ void Window1::buildAidsArea() {
 }
 
 void Window1::buildTimers() {
-  TRowTimer = new AccurateTimer(this);
-  TRowTimer->setInterval(500);
-  connect(TRowTimer, &AccurateTimer::timeout, this, &Window1::TRowTimer_Action);
-  TRowEndTimer = new AccurateTimer(this);
-  TRowEndTimer->setSingleShot(true);
-  TRowEndTimer->setInterval(500);
-  connect(TRowEndTimer, &AccurateTimer::timeout, this, &Window1::TRowEndTimer_Action);
+  // Both wake once per note, when the player's clock reaches it (see armTickTimer).
+  for (QTimer** timer : {&TRowTimer, &TRowEndTimer}) {
+    *timer = new QTimer(this);
+    (*timer)->setSingleShot(true);
+    (*timer)->setTimerType(Qt::PreciseTimer);
+  }
+  connect(TRowTimer, &QTimer::timeout, this, &Window1::TRowTimer_Action);
+  connect(TRowEndTimer, &QTimer::timeout, this, &Window1::TRowEndTimer_Action);
   TimerMinutes = new QTimer(this);
   TimerMinutes->setInterval(60000);
   connect(TimerMinutes, &QTimer::timeout, this, &Window1::TimerMinutes_Action);

@@ -17,9 +17,9 @@
 #include <QRadioButton>
 
 void Window1::RadioTest_Action() {
-  if (NumIntsDirty) {
+  if (NumIntsDirty_) {
     ResetButtons();
-    NumIntsDirty = false;
+    NumIntsDirty_ = false;
   }
   ButtonCheck->setEnabled(true);
   StaticScore->setEnabled(true);
@@ -30,7 +30,7 @@ void Window1::RadioTest_Action() {
     item->setEnabled(true);
   RoundRectangle4->setFill(QColor(0xEA, 0xEA, 0xEA));
   for (QWidget* item : std::initializer_list<QWidget*>{StaticText15, StaticAvTime, StaticAvScore}) item->setEnabled(true);
-  for (int i = 1; i <= NumInts; ++i) {
+  for (int i = 1; i <= NumInts_; ++i) {
     IntBox(i - 1)->hide();
     NoteBox(i)->hide();
   }
@@ -55,7 +55,7 @@ void Window1::RadioPractice_Action() {
   content_->setBackdrop(Pictures::NewBackground6());
   content_->setFillColor(QColor(0xBE, 0xC0, 0xBC));
   setWindowHeight(680);
-  for (int i = 1; i <= NumInts; ++i) {
+  for (int i = 1; i <= NumInts_; ++i) {
     IntBox(i - 1)->show();
     NoteBox(i)->show();
   }

@@ -8,15 +8,15 @@
 #include <QRadioButton>
 
 int Window1::DrawDot(int n) {
-  DotOffset = RadioStartOnC->isChecked() ? -NOffset[0] : 0;
-  const int m = n + DotOffset;
+  DotOffset_ = RadioStartOnC->isChecked() ? -row_.NOffset[0] : 0;
+  const int m = n + DotOffset_;
   Oval1->move(Oval1->x(), KeyboardGeometry::dotTop(m));
   return KeyboardGeometry::dotLeft(m);
 }
 
 void Window1::showDotFor(int n) {
   const int left = DrawDot(n);
-  const int m = n + DotOffset;
+  const int m = n + DotOffset_;
   if (m < KeyboardGeometry::kLowestNote || m > KeyboardGeometry::kHighestNote) {
     Oval1->hide();  // no key for this pitch: a dot elsewhere would name the wrong note
     return;
@@ -25,14 +25,13 @@ void Window1::showDotFor(int n) {
   Oval1->show();
 }
 
-void Window1::InputFocus() { NoteLight(position - 1)->setChecked(true); }
+void Window1::InputFocus() { NoteLight(sequencer_.lastPosition() - 1)->setChecked(true); }
 
 void Window1::NoteLight_MouseDown(int index) {
-  if (!RadioPractice->isChecked()) return;
   releaseHeldNote();
-  heldNote_ = ActualNote[index + 1];
-  sound(heldNote_, 100);
-  showDotFor(heldNote_);
+  // Only a column that holds a note of the row plays; one shown since, without a new row, is silent.
+  if (!RadioPractice->isChecked() || !row_.hasNote(index)) return;
+  holdNote(row_.ActualNote[index + 1]);
 }
 
 void Window1::NoteLight_MouseUp(int) {
@@ -40,9 +39,16 @@ void Window1::NoteLight_MouseUp(int) {
   Oval1->hide();
 }
 
+void Window1::holdNote(int n) {
+  releaseHeldNote();
+  heldNote_ = n;
+  sound(n, 100);
+  showDotFor(n);
+}
+
 void Window1::releaseHeldNote() {
-  if (heldNote_ > 0) sound(heldNote_, 0);
-  heldNote_ = 0;
+  if (heldNote_) sound(*heldNote_, 0);
+  heldNote_.reset();
 }
 
 void Window1::showNoIntervalAlert() {

@@ -12,11 +12,10 @@
 // settings rest on earlier ones, so the order matters.
 void Window1::Open() {
   Oval1->resize(0, 0);
-  LastNumInts = 1;
+  LastNumInts_ = 1;
   selectRadio(ButtonAll);
   SliderRange->setValue(12);
-  Range = 12;
-  position = 1;
+  Range_ = 12;
   SliderInt->setValue(4);
   SliderInt->setValue(4);
   SliderTempo->setValue(2100);

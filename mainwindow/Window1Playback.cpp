@@ -1,10 +1,11 @@
-// The sequencer: plays the row one note per tick, straight through or interval by interval.
+// Playback: the sequencer plays the row on the player's clock; the window's timers follow it with
+// the lights and the dot. The sound of each tick is scheduled one period ahead, so a busy window
+// never moves a note.
 #include "mainwindow/Window1.h"
 
 #include "controls/ShapeWidget.h"
 #include "engine/Tempo.h"
 #include "mainwindow/NoteLight.h"
-#include "platform/AccurateTimer.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,53 +13,68 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <algorithm>
+
 void Window1::ButtonPlay_Action() {
   if (RadioTest->isChecked()) CheckPractice();
-  sound(LastNote, 0);
-  RepeatCount = 0;
-  position = 1;
-  RepeatToggle = 0;
+  silenceRow();
+  sequencer_.start(notePlayer_->nowMs());
   setDefaultButton(ButtonPlay, false);
   ButtonPlay->setEnabled(false);
   ButtonStop->setEnabled(true);
   setDefaultButton(ButtonStop, true);
   TRowEndTimer->stop();
-  TRowTimer->start();
+  // The first note is scheduled here; every tick then schedules the next one.
+  const Sequencer::Step first = sequencer_.peek(row_, NumInts_);
+  scheduleRowNote(first.note, 100, first.atMs);
   TimerWork();
 }
 
 void Window1::TRowTimer_Action() { TimerWork(); }
 
 void Window1::TimerWork() {
-  position += RepeatToggle;
-  sound(LastNote, 0);
+  const Sequencer::Step step = sequencer_.tick(row_, NumInts_);
   Oval1->hide();
-  const int note = ActualNote[position];
-  sound(note, 100);
-  showDotFor(note);
+  showDotFor(step.note);
   InputFocus();
-  LastNote = note;
-
-  bool rowEnds = false;
-  if (SliderRepeat->value() > 0) {
-    RepeatToggle = RepeatToggle == 1 ? -1 : 1;
-    if (++RepeatCount == repeats) {
-      RepeatCount = 0;
-      RepeatToggle = 0;
-    }
-    rowEnds = position == NumInts + 1 && RepeatCount == 0;
-  } else if (position == NumInts + 1 && RepeatCount == 0) {
-    rowEnds = true;
-  } else {
-    ++position;
-  }
-  if (rowEnds) {
-    TRowTimer->stop();
-    TRowEndTimer->start();
-  }
+  scheduleNextTick();
 }
 
-// Lights out, Play ready again, and the last note silenced: shared by the natural end and Stop.
+void Window1::scheduleNextTick() {
+  const std::int64_t at = sequencer_.nextAtMs();
+  const int sounding = sequencer_.LastNote();
+  if (sequencer_.state() == Sequencer::State::Ending) {
+    scheduleRowNote(sounding, 0, at);
+  } else {
+    const Sequencer::Step next = sequencer_.peek(row_, NumInts_);
+    scheduleRowNote(sounding, 0, at);
+    scheduleRowNote(next.note, 100, at);
+  }
+  armTickTimer();
+}
+
+void Window1::armTickTimer() {
+  QTimer* timer = sequencer_.state() == Sequencer::State::Ending ? TRowEndTimer : TRowTimer;
+  (timer == TRowTimer ? TRowEndTimer : TRowTimer)->stop();
+  const std::int64_t wait = sequencer_.nextAtMs() - notePlayer_->nowMs();
+  timer->start(static_cast<int>(std::clamp<std::int64_t>(wait, 0, 60000)));
+}
+
+void Window1::scheduleRowNote(int note, int velocity, std::int64_t atMs) {
+  if (velocity > 0) rowNotes_.insert(note);
+  notePlayer_->playNoteAt(note, velocity, atMs);
+}
+
+void Window1::silenceRow() {
+  notePlayer_->cancelScheduled();
+  // Each pitch the row started since it was last silenced may still sound, unless the user holds
+  // it on a light, a tick box or a key: that one sounds until its release.
+  for (int note : rowNotes_)
+    if (sounding_.count(note) == 0) notePlayer_->playNote(note, 0);
+  rowNotes_.clear();
+}
+
+// Lights out, Play ready again, and the row silent: shared by the natural end and Stop.
 static void returnToIdle(Window1& w) {
   w.NoteLight(11)->setChecked(true);
   w.setDefaultButton(w.ButtonStop, false);
@@ -68,33 +84,39 @@ static void returnToIdle(Window1& w) {
 }
 
 void Window1::TRowEndTimer_Action() {
+  sequencer_.stop();
   returnToIdle(*this);
-  sound(ActualNote[position], 0);
-  sound(LastNote, 0);
+  silenceRow();
   Oval1->hide();
 }
 
 void Window1::ButtonStop_Action() {
   TRowTimer->stop();
   TRowEndTimer->stop();
+  sequencer_.stop();
   returnToIdle(*this);
-  sound(ActualNote[position], 0);
-  sound(LastNote, 0);
+  silenceRow();
   Oval1->hide();
 }
 
 void Window1::SliderTempo_ValueChanged() {
   const int period = Tempo::periodMs(SliderTempo->value());
-  TRowTimer->setInterval(period);
-  TRowEndTimer->setInterval(period);
   StaticText1->setText(QString::number(Tempo::beatsPerMinute(period)));
+  const std::int64_t now = notePlayer_->nowMs();
+  const bool tickDue = now >= sequencer_.nextAtMs();
+  sequencer_.setPeriod(period, now);
+  if (!sequencer_.sounding() || tickDue) return;
+  // The next tick moves with the tempo: its scheduled sound goes with it.
+  notePlayer_->cancelScheduled();
+  scheduleNextTick();
 }
 
 void Window1::SliderRepeat_ValueChanged() {
-  const int value = SliderRepeat->value();
-  repeats = value > 0 ? 2 * value : 2;
-  sound(LastNote, 0);
-  RepeatCount = 0;
-  position = 1;
-  RepeatToggle = 0;
+  silenceRow();
+  sequencer_.setRepeat(SliderRepeat->value());
+  // A playing row starts again from its first note at the next tick.
+  if (sequencer_.state() == Sequencer::State::Playing) {
+    const Sequencer::Step next = sequencer_.peek(row_, NumInts_);
+    scheduleRowNote(next.note, 100, next.atMs);
+  }
 }

@@ -278,10 +278,23 @@ std::int64_t FluidSynthPlayer::nowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
 }
 
-// Until the synthesizer's own sequencer takes these, a scheduled event plays when asked for.
-void FluidSynthPlayer::playNoteAt(int note, int velocity, std::int64_t) { playNote(note, velocity); }
+// Until the synthesizer's own sequencer takes these, a scheduled event plays when asked for, but
+// for the capture used by tests, which renders it at its moment.
+void FluidSynthPlayer::playNoteAt(int note, int velocity, std::int64_t atMs) {
+  if (options_.output != Options::Output::Capture) return playNote(note, velocity);
+  if (note < 0 || note > 127 || velocity < 0 || waitForLoad() != LoadState::Ready) return;
+  const Clock::time_point at{std::chrono::milliseconds(atMs)};
+  std::lock_guard lock(captureMutex_);
+  auto it = pending_.begin();
+  while (it != pending_.end() && (it->time < at || (it->time == at && !(velocity == 0 && it->value > 0)))) ++it;
+  pending_.insert(it, Command{at, note, velocity});
+}
 
-void FluidSynthPlayer::cancelScheduled() {}
+void FluidSynthPlayer::cancelScheduled() {
+  std::lock_guard lock(captureMutex_);
+  const Clock::time_point now = Clock::now();
+  std::erase_if(pending_, [now](const Command& command) { return command.time > now; });
+}
 
 std::vector<float> FluidSynthPlayer::renderOffline(int frames) {
   if (options_.output != Options::Output::Offline || frames <= 0) return {};

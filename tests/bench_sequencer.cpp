@@ -4,7 +4,6 @@
 #include "RecordingPlayer.h"
 #include "mainwindow/IntSelBox.h"
 #include "mainwindow/Window1.h"
-#include "platform/AccurateTimer.h"
 
 #include <QApplication>
 #include <QEventLoop>

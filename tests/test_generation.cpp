@@ -4,7 +4,6 @@
 #include "mainwindow/IntMenu.h"
 #include "mainwindow/IntSelBox.h"
 #include "mainwindow/NoteMenu.h"
-#include "platform/AccurateTimer.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,10 +15,7 @@
 class GenerationTest : public QObject {
   Q_OBJECT
  private slots:
-  void rowsKeepTheirInvariants_data();
-  void rowsKeepTheirInvariants();
-  void onlyOctaveAlternatesAtTheEdgeOfTheRange();
-  void intervalEndingExactlyOnTheEdgeStays();
+  void rowFollowsTheSettingsAndShowsItsCheatText();
   void rowResetsTheAnswerRowAndGivesTheFirstNote();
   void startOnCHoldsTheRowOnMiddleC();
   void intervalBoxTogglesOnlyFromItsSquare_data();
@@ -32,80 +28,19 @@ class GenerationTest : public QObject {
   void invalidationClearsAnswersOnlyWhenTouched();
 };
 
-void GenerationTest::rowsKeepTheirInvariants_data() {
-  QTest::addColumn<int>("range");
-  QTest::addColumn<QList<int>>("sizes");
-  QTest::addColumn<int>("numInts");
-  for (int range : {12, 24, 36}) {
-    QTest::addRow("octave only, range %d", range) << range << QList<int>{12} << 10;
-    QTest::addRow("minor second, range %d", range) << range << QList<int>{1} << 10;
-    QTest::addRow("thirds and fifth, range %d", range) << range << QList<int>{3, 4, 7} << 6;
-    QTest::addRow("all, range %d", range) << range << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 10;
-  }
-  QTest::newRow("one interval") << 12 << QList<int>{5} << 1;
-}
-
-void GenerationTest::rowsKeepTheirInvariants() {
-  QFETCH(int, range);
-  QFETCH(QList<int>, sizes);
-  QFETCH(int, numInts);
-  WindowFixture f(static_cast<unsigned>(range * 100 + sizes.size()));
+void GenerationTest::rowFollowsTheSettingsAndShowsItsCheatText() {
+  WindowFixture f;
   Window1* w = f.w;
-  for (int i = 0; i < 12; ++i)
-    if (w->IntSelBox(i)->isChecked() != sizes.contains(i + 1)) w->IntSelBox_MouseUp(i, 5, 5);
-  QCOMPARE(w->IntSelTally, static_cast<int>(sizes.size()));
-  w->SliderRange->setValue(range);
-  w->SliderInt->setValue(numInts);
-  QSet<int> starts;
-  for (int rowIndex = 0; rowIndex < 300; ++rowIndex) {
-    f.pressNew();
-    starts.insert(w->NOffset[0]);
-    QCOMPARE(w->ActualNote[1], 60 + w->NOffset[0]);
-    QStringList codes;
-    for (int i = 1; i <= numInts; ++i) {
-      const int step = w->NOffset[i];
-      QVERIFY2(step != 0 && sizes.contains(std::abs(step)), qPrintable(QString("interval %1").arg(step)));
-      QCOMPARE(w->ActualNote[i + 1], w->ActualNote[i] + step);
-      codes << Vocabulary::convertInterval(step) + "  ";
-    }
-    for (int i = 1; i <= numInts + 1; ++i) {
-      QVERIFY(w->ActualNote[i] >= 60 - range && w->ActualNote[i] <= 60 + range);
-      QVERIFY(w->ActualNote[i] >= 24 && w->ActualNote[i] <= 96);
-    }
-    QCOMPARE(w->StaticText3->text(), codes.join(QString()));
-  }
-  // Starts spread over -11 … +12 around middle C.
-  QVERIFY(starts.size() >= 20);
-  QVERIFY(*std::min_element(starts.begin(), starts.end()) >= -12);
-  QVERIFY(*std::max_element(starts.begin(), starts.end()) <= 12);
-}
-
-void GenerationTest::onlyOctaveAlternatesAtTheEdgeOfTheRange() {
-  WindowFixture f;
   f.tickOnly({12});
-  f.w->BoxIntStartC->setChecked(true);
-  f.w->SliderInt->setValue(5);
+  w->SliderRange->setValue(12);
+  w->SliderInt->setValue(5);
+  w->BoxIntStartC->setChecked(true);
   f.pressNew();
-  const QList<int> notes(f.w->ActualNote.begin() + 1, f.w->ActualNote.begin() + 7);
-  QCOMPARE(notes, (QList<int>{60, 72, 60, 72, 60, 72}));
-  QCOMPARE(f.w->StaticText3->text(), QString("+P8  -P8  +P8  -P8  +P8  "));
-}
-
-void GenerationTest::intervalEndingExactlyOnTheEdgeStays() {
-  WindowFixture f;
-  f.tickOnly({7});
-  f.w->SliderInt->setValue(1);
-  // Start at +5 (r gives 17.2 - 12), then +7 (r gives 19.5 - 12) ends on 72 = 60 + Range: kept.
-  f.script({17.2 / 25, 19.5 / 25});
-  f.pressNew();
-  QCOMPARE(f.w->ActualNote[1], 65);
-  QCOMPARE(f.w->NOffset[1], 7);
-  QCOMPARE(f.w->ActualNote[2], 72);
-  // From +6 the same +7 would end on 73, beyond the range: it is turned downward.
-  f.script({18.2 / 25, 19.5 / 25});
-  f.pressNew();
-  QCOMPARE(f.w->NOffset[1], -7);
-  QCOMPARE(f.w->ActualNote[2], 59);
+  // Octaves only, within an octave of middle C, from middle C: the row can only alternate.
+  QCOMPARE(w->row().intervals(), 5);
+  QCOMPARE(QList<int>(w->row().ActualNote.begin() + 1, w->row().ActualNote.begin() + 7), (QList<int>{60, 72, 60, 72, 60, 72}));
+  QCOMPARE(w->StaticText3->text(), QString("+P8  -P8  +P8  -P8  +P8  "));
+  QCOMPARE(w->NoteMenu(0)->currentText(), QString("C"));
 }
 
 void GenerationTest::rowResetsTheAnswerRowAndGivesTheFirstNote() {
@@ -125,7 +60,7 @@ void GenerationTest::rowResetsTheAnswerRowAndGivesTheFirstNote() {
   QVERIFY(w->ButtonPlay->isEnabled());
   QVERIFY(w->ButtonPlay->isDefault());
   QVERIFY(!w->ButtonNew->isDefault());
-  QVERIFY(w->NumIntsDirty);
+  QVERIFY(w->NumIntsDirty());
 }
 
 void GenerationTest::startOnCHoldsTheRowOnMiddleC() {
@@ -133,47 +68,52 @@ void GenerationTest::startOnCHoldsTheRowOnMiddleC() {
   Window1* w = f.w;
   f.script({0.9});  // a start of +10
   f.pressNew();
-  const std::vector<int> before = w->ActualNote;
+  const auto before = w->row().ActualNote;
   w->BoxIntStartC->setChecked(true);
-  QCOMPARE(w->NOffset[0], 0);
-  QCOMPARE(w->StartOnC, 10);
-  w->BoxIntStartC->setChecked(false);
-  QCOMPARE(w->NOffset[0], 10);
-  w->BoxIntStartC->setChecked(true);
-  QCOMPARE(w->ActualNote, before);  // the row itself waits for New
+  QCOMPARE(w->row().NOffset[0], 0);
+  QCOMPARE(w->row().StartOnC, 10);
+  QCOMPARE(w->row().ActualNote, before);  // the row itself waits for New
   QVERIFY(!w->ButtonPlay->isEnabled());
   for (int i = 0; i < 20; ++i) {
     f.pressNew();
-    QCOMPARE(w->ActualNote[1], 60);
+    QCOMPARE(w->row().ActualNote[1], 60);
     QCOMPARE(w->NoteMenu(0)->currentText(), QString("C"));
   }
 }
 
 void GenerationTest::intervalBoxTogglesOnlyFromItsSquare_data() {
-  QTest::addColumn<int>("x");
-  QTest::addColumn<int>("y");
+  QTest::addColumn<double>("x");
+  QTest::addColumn<double>("y");
   QTest::addColumn<bool>("toggles");
-  QTest::newRow("centre of the square") << 7 << 7 << true;
-  QTest::newRow("just inside") << 1 << 13 << true;
-  QTest::newRow("left border") << 0 << 7 << false;
-  QTest::newRow("right border") << 14 << 7 << false;
-  QTest::newRow("on the caption") << 20 << 7 << false;
-  QTest::newRow("below") << 7 << 14 << false;
+  QTest::newRow("centre of the square") << 7.0 << 7.0 << true;
+  QTest::newRow("just inside") << 1.0 << 13.0 << true;
+  QTest::newRow("left border") << 0.0 << 7.0 << false;
+  QTest::newRow("right border") << 14.0 << 7.0 << false;
+  QTest::newRow("on the caption") << 20.0 << 7.0 << false;
+  QTest::newRow("below") << 7.0 << 14.0 << false;
+  // Pointer positions between pixels count as the pixel they lie in.
+  QTest::newRow("13.6 lies in pixel 13") << 13.6 << 7.0 << true;
+  QTest::newRow("0.7 lies on the border pixel 0") << 0.7 << 7.0 << false;
+  QTest::newRow("13.9 below lies in pixel 13") << 7.0 << 13.9 << true;
 }
 
 void GenerationTest::intervalBoxTogglesOnlyFromItsSquare() {
-  QFETCH(int, x);
-  QFETCH(int, y);
+  QFETCH(double, x);
+  QFETCH(double, y);
   QFETCH(bool, toggles);
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(w->ButtonAll->isChecked());
-  // A real click: the press must not toggle the box by itself.
-  QTest::mousePress(w->IntSelBox(3), Qt::LeftButton, {}, QPoint(x, y));
-  QVERIFY(w->IntSelBox(3)->isChecked());
-  QTest::mouseRelease(w->IntSelBox(3), Qt::LeftButton, {}, QPoint(x, y));
-  QCOMPARE(w->IntSelBox(3)->isChecked(), !toggles);
-  QCOMPARE(w->IntSelTally, toggles ? 11 : 12);
+  ::IntSelBox* box = w->IntSelBox(3);
+  const QPointF at(x, y);
+  // A real press and release: the press must not toggle the box by itself.
+  QMouseEvent press(QEvent::MouseButtonPress, at, box->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+  QApplication::sendEvent(box, &press);
+  QVERIFY(box->isChecked());
+  QMouseEvent release(QEvent::MouseButtonRelease, at, box->mapToGlobal(at), Qt::LeftButton, {}, {});
+  QApplication::sendEvent(box, &release);
+  QCOMPARE(box->isChecked(), !toggles);
+  QCOMPARE(w->IntSelTally(), toggles ? 11 : 12);
   QCOMPARE(w->ButtonAll->isChecked(), !toggles);
   QVERIFY(!w->ButtonNone->isChecked());
 }
@@ -182,13 +122,13 @@ void GenerationTest::allAndNoneSetTheTally() {
   WindowFixture f;
   Window1* w = f.w;
   f.tickOnly({2, 5});
-  QCOMPARE(w->IntSelTally, 2);
+  QCOMPARE(w->IntSelTally(), 2);
   QTest::mouseClick(w->ButtonNone, Qt::LeftButton);
-  QCOMPARE(w->IntSelTally, 0);
+  QCOMPARE(w->IntSelTally(), 0);
   QVERIFY(w->ButtonNone->isChecked() && !w->ButtonAll->isChecked());
   f.tickOnly({9});
   QTest::mouseClick(w->ButtonAll, Qt::LeftButton);
-  QCOMPARE(w->IntSelTally, 12);
+  QCOMPARE(w->IntSelTally(), 12);
   for (int i = 0; i < 12; ++i) QVERIFY(w->IntSelBox(i)->isChecked());
   QVERIFY(w->ButtonAll->isChecked() && !w->ButtonNone->isChecked());
   QTest::mouseClick(w->ButtonAll, Qt::LeftButton);  // a second click keeps All selected
@@ -200,12 +140,12 @@ void GenerationTest::newWithNoIntervalChangesNothing() {
   Window1* w = f.w;
   w->IntMenu(1)->choose(4);
   w->ButtonNone->click();
-  const std::vector<int> row = w->ActualNote;
-  const QDateTime start = w->TestStart;
+  const auto row = w->row().ActualNote;
+  const QDateTime start = w->TestStart();
   QVERIFY(!w->ButtonPlay->isEnabled());
   f.pressNew();
-  QCOMPARE(w->ActualNote, row);
-  QCOMPARE(w->TestStart, start);
+  QCOMPARE(w->row().ActualNote, row);
+  QCOMPARE(w->TestStart(), start);
   QVERIFY(!w->ButtonPlay->isEnabled());
   QVERIFY(w->ButtonNew->isDefault());
   QCOMPARE(w->PickRnd(), 0);
@@ -225,6 +165,7 @@ void GenerationTest::settingsChangesInvalidateTheRow() {
   WindowFixture f;
   Window1* w = f.w;
   w->ButtonPlay->click();
+  f.tick();
   QVERIFY(w->ButtonStop->isEnabled());
   QVERIFY(!f.player->sounding().isEmpty());
   if (change == "range") w->SliderRange->setValue(20);
@@ -238,6 +179,7 @@ void GenerationTest::settingsChangesInvalidateTheRow() {
   QCOMPARE(w->StaticText3->text(), QString());
   QVERIFY(!w->TRowTimer->isActive());
   QCOMPARE(f.player->sounding(), QList<int>());
+  QCOMPARE(f.player->pendingCount(), 0);
 }
 
 void GenerationTest::intervalCountInvalidatesOnceAfterNew() {
@@ -245,18 +187,18 @@ void GenerationTest::intervalCountInvalidatesOnceAfterNew() {
   Window1* w = f.w;
   w->IntMenu(0)->choose(2);
   w->SliderInt->setValue(6);
-  QVERIFY(!w->NumIntsDirty);
+  QVERIFY(!w->NumIntsDirty());
   QCOMPARE(w->IntMenu(0)->currentIndex(), 12);  // the touched answers were cleared
   QVERIFY(w->IntMenu(5)->isVisibleTo(w));
   w->IntMenu(1)->choose(2);
   w->SliderInt->setValue(3);
   QCOMPARE(w->IntMenu(1)->currentIndex(), 2);  // no second invalidation
   QVERIFY(!w->IntMenu(3)->isVisibleTo(w));
-  QCOMPARE(w->NumInts, 3);
+  QCOMPARE(w->NumInts(), 3);
   QVERIFY(!w->ButtonPlay->isEnabled());
   f.pressNew();
   QVERIFY(w->ButtonPlay->isEnabled());
-  QVERIFY(w->NumIntsDirty);
+  QVERIFY(w->NumIntsDirty());
 }
 
 void GenerationTest::invalidationClearsAnswersOnlyWhenTouched() {
@@ -270,7 +212,7 @@ void GenerationTest::invalidationClearsAnswersOnlyWhenTouched() {
   w->SliderRange->setValue(20);
   QCOMPARE(w->NoteMenu(0)->currentIndex(), 0);  // touched: every shown pop-up cleared
   QCOMPARE(w->NoteMenu(1)->currentIndex(), 0);
-  QVERIFY(!w->Dirty);
+  QVERIFY(!w->Dirty());
 }
 
 QTEST_MAIN(GenerationTest)

@@ -8,7 +8,6 @@
 #include "mainwindow/NoteBox.h"
 #include "mainwindow/NoteLight.h"
 #include "mainwindow/NoteMenu.h"
-#include "platform/AccurateTimer.h"
 #include "platform/HeldKeys.h"
 #include "resources/Pictures.h"
 
@@ -204,7 +203,7 @@ void ModesTest::intervalTickBoxPlaysTheChosenInterval() {
   w->IntMenu(1)->choose(8);  // "+M3" from note 2
   f.player->clear();
   QTest::mousePress(w->IntBox(1), Qt::LeftButton);
-  QCOMPARE(f.player->sounding(), QList<int>{w->ActualNote[2] + 4});
+  QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[2] + 4});
   QTest::mouseRelease(w->IntBox(1), Qt::LeftButton, {}, QPoint(-30, 40));  // released elsewhere
   QCOMPARE(f.player->sounding(), QList<int>());
   f.player->clear();
@@ -212,7 +211,7 @@ void ModesTest::intervalTickBoxPlaysTheChosenInterval() {
   QTest::mouseRelease(w->IntBox(2), Qt::LeftButton);
   QCOMPARE(f.player->notesStarted(), QList<int>());
   QTest::mousePress(w->NoteLight(3), Qt::LeftButton);
-  QCOMPARE(f.player->sounding(), QList<int>{w->ActualNote[4]});
+  QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[4]});
   QTest::mouseRelease(w->NoteLight(3), Qt::LeftButton);
 }
 

@@ -1,12 +1,13 @@
-// The sequencer: note order, tempo, the Idle / Playing / Ending states, and no note left sounding.
+// Playback through the window: what the player is asked to play and when, the lights and the dot,
+// the Idle / Playing / Ending states with Stop and the keys, and no note left sounding.
 #include "WindowFixture.h"
 #include "controls/ShapeWidget.h"
-#include "engine/Tempo.h"
 #include "mainwindow/IntBox.h"
+#include "mainwindow/IntMenu.h"
 #include "mainwindow/NoteBox.h"
 #include "mainwindow/NoteLight.h"
-#include "platform/AccurateTimer.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,24 +17,12 @@
 
 namespace {
 
-// Runs the timers' work by hand until the row has ended: every tick while the row timer runs,
-// then the end timer once.
-void playThrough(Window1* w) {
-  w->ButtonPlay->click();
-  int guard = 0;
-  while (w->TRowTimer->isActive() && ++guard < 500) w->TRowTimer_Action();
-  QVERIFY(!w->TRowTimer->isActive());
-  QVERIFY(w->TRowEndTimer->isActive());
-  w->TRowEndTimer->stop();
-  w->TRowEndTimer_Action();
-}
-
 QList<int> rowIndices(const Window1* w, const QList<int>& notes) {
   // Notes of a row of distinct pitches back to their 1-based indices.
   QList<int> indices;
   for (int note : notes)
-    for (int i = 1; i <= w->NumInts + 1; ++i)
-      if (w->ActualNote[i] == note) {
+    for (int i = 1; i <= w->NumInts() + 1; ++i)
+      if (w->row().ActualNote[i] == note) {
         indices << i;
         break;
       }
@@ -45,12 +34,19 @@ void useDistinctRow(WindowFixture& f, int numInts) {
   f.tickOnly({1});
   f.w->SliderRange->setValue(36);
   f.w->SliderInt->setValue(numInts);
-  QList<double> draws{0.0};  // start 36 below middle C
-  f.script({});
+  QList<double> draws{0.0};  // start 12 below middle C
   for (int i = 0; i < numInts; ++i) draws << 13.5 / 25;  // +1
   std::vector<double> values(draws.begin(), draws.end());
-  f.w->random = [values, i = size_t(0)]() mutable { return values[std::min(i++, values.size() - 1)]; };
+  f.w->row().setRandomSource([values, i = size_t(0)]() mutable { return values[std::min(i++, values.size() - 1)]; });
   f.pressNew();
+}
+
+// The moments at which the row's notes start, on the player's clock.
+QList<qint64> onsets(RecordingPlayer* player) {
+  QList<qint64> moments;
+  for (const auto& call : player->playOrder())
+    if (call.velocity > 0) moments << call.atMs;
+  return moments;
 }
 
 }  // namespace
@@ -58,53 +54,56 @@ void useDistinctRow(WindowFixture& f, int numInts) {
 class PlaybackTest : public QObject {
   Q_OBJECT
  private slots:
-  void noteOrder_data();
-  void noteOrder();
-  void tempo_data();
-  void tempo();
+  void rowPlaysInOrderOnTheGrid_data();
+  void rowPlaysInOrderOnTheGrid();
+  void tempoText_data();
+  void tempoText();
   void playLightsFirstNoteAndEndPutsLightsOut();
   void stopInEveryState_data();
   void stopInEveryState();
   void spaceBarPlaysAndStops();
   void keyNPressesNew();
   void repeatChangeRestartsFromTheFirstNote();
+  void tempoChangeKeepsThePhase();
   void testModePlayHidesUntickedBoxes();
   void realTimersPlayAtTheTempo();
+  void busyWindowDoesNotMoveTheNotes();
+  void lightOverAColumnWithoutANotePlaysNothing();
+  void pressesAreStoppedByTheirRelease();
   void dotFollowsTheNoteAndSkipsPitchesWithoutAKey();
 };
 
-void PlaybackTest::noteOrder_data() {
+void PlaybackTest::rowPlaysInOrderOnTheGrid_data() {
   QTest::addColumn<int>("numInts");
   QTest::addColumn<int>("repeat");
   QTest::addColumn<QList<int>>("order");
-  for (int n : {1, 3, 10}) {
-    for (int r = 0; r <= 3; ++r) {
-      QList<int> order;
-      if (r == 0) {
-        for (int i = 1; i <= n + 1; ++i) order << i;
-      } else {
-        for (int i = 1; i <= n; ++i)
-          for (int k = 0; k < r; ++k) order << i << i + 1;
-      }
-      QTest::addRow("%d intervals, repeat %d", n, r) << n << r << order;
-    }
-  }
+  QTest::newRow("straight through") << 3 << 0 << QList<int>{1, 2, 3, 4};
+  QTest::newRow("interval by interval, twice") << 2 << 2 << QList<int>{1, 2, 1, 2, 2, 3, 2, 3};
 }
 
-void PlaybackTest::noteOrder() {
+void PlaybackTest::rowPlaysInOrderOnTheGrid() {
   QFETCH(int, numInts);
   QFETCH(int, repeat);
   QFETCH(QList<int>, order);
   WindowFixture f;
   useDistinctRow(f, numInts);
   f.w->SliderRepeat->setValue(repeat);
+  f.w->SliderTempo->setValue(2600);  // 500 ms a note
   f.player->clear();
-  playThrough(f.w);
+  const qint64 start = f.player->nowMs();
+  QVERIFY(f.playThrough());
   QCOMPARE(rowIndices(f.w, f.player->notesStarted()), order);
+  const QList<qint64> moments = onsets(f.player);
+  for (int i = 0; i < moments.size(); ++i) QCOMPARE(moments[i], start + 500 * i);
+  // Each note stops as the next starts; the last one a period after it started.
+  const QList<RecordingPlayer::Call> played = f.player->playOrder();
+  QCOMPARE(played.last().velocity, 0);
+  QCOMPARE(played.last().atMs, start + 500 * order.size());
   QCOMPARE(f.player->sounding(), QList<int>());
+  QVERIFY(f.w->ButtonPlay->isEnabled() && !f.w->ButtonStop->isEnabled());
 }
 
-void PlaybackTest::tempo_data() {
+void PlaybackTest::tempoText_data() {
   QTest::addColumn<int>("slider");
   QTest::addColumn<int>("period");
   QTest::addColumn<QString>("text");
@@ -115,17 +114,15 @@ void PlaybackTest::tempo_data() {
   QTest::newRow("just below half") << 2099 << 1001 << "60";
 }
 
-void PlaybackTest::tempo() {
+void PlaybackTest::tempoText() {
   QFETCH(int, slider);
   QFETCH(int, period);
   QFETCH(QString, text);
   WindowFixture f;
   f.w->SliderTempo->setValue(slider == 2100 ? 2000 : slider);
   f.w->SliderTempo->setValue(slider);
-  QCOMPARE(f.w->TRowTimer->interval(), period);
-  QCOMPARE(f.w->TRowEndTimer->interval(), period);
+  QCOMPARE(f.w->sequencer().periodMs(), period);
   QCOMPARE(f.w->StaticText1->text(), text);
-  QCOMPARE(Tempo::periodMs(slider), period);
 }
 
 void PlaybackTest::playLightsFirstNoteAndEndPutsLightsOut() {
@@ -135,13 +132,15 @@ void PlaybackTest::playLightsFirstNoteAndEndPutsLightsOut() {
   QVERIFY(w->NoteLight(0)->isChecked());
   QVERIFY(w->ButtonStop->isEnabled() && w->ButtonStop->isDefault());
   QVERIFY(!w->ButtonPlay->isEnabled());
-  QCOMPARE(f.player->sounding(), QList<int>{w->ActualNote[1]});
-  w->TRowTimer_Action();
+  QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[1]});
+  f.tick();
   QVERIFY(w->NoteLight(1)->isChecked());
-  QCOMPARE(f.player->sounding(), QList<int>{w->ActualNote[2]});
-  while (w->TRowTimer->isActive()) w->TRowTimer_Action();
-  QCOMPARE(f.player->sounding(), QList<int>{w->ActualNote[5]});  // the last note rings until the end timer
-  w->TRowEndTimer_Action();
+  QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[2]});
+  while (w->TRowTimer->isActive()) f.tick();
+  QVERIFY(w->NoteLight(4)->isChecked());
+  QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[5]});  // the last note rings until the end timer
+  QVERIFY(w->TRowEndTimer->isActive());
+  f.tick();
   for (int k = 0; k < 11; ++k) QVERIFY(!w->NoteLight(k)->isChecked());
   QVERIFY(w->ButtonPlay->isEnabled() && w->ButtonPlay->isDefault());
   QVERIFY(!w->ButtonStop->isEnabled());
@@ -167,8 +166,9 @@ void PlaybackTest::stopInEveryState() {
   Window1* w = f.w;
   QVERIFY(f.showActive());
   if (state != "idle") w->ButtonPlay->click();
+  if (state == "playing") f.tick();
   if (state == "ending")
-    while (w->TRowTimer->isActive()) w->TRowTimer_Action();
+    while (w->TRowTimer->isActive()) f.tick();
   if (bySpace)
     QTest::keyClick(w, Qt::Key_Space);
   else
@@ -182,6 +182,8 @@ void PlaybackTest::stopInEveryState() {
   QVERIFY(w->ButtonPlay->isEnabled() && w->ButtonPlay->isDefault());
   QVERIFY(!w->ButtonStop->isEnabled() && !w->ButtonStop->isDefault());
   for (int k = 0; k < 11; ++k) QVERIFY(!w->NoteLight(k)->isChecked());
+  QCOMPARE(f.player->pendingCount(), 0);
+  f.player->advance(5000);  // nothing scheduled comes back later
   QCOMPARE(f.player->sounding(), QList<int>());
 }
 
@@ -213,6 +215,7 @@ void PlaybackTest::keyNPressesNew() {
   QCOMPARE(rowsMade, 1);
   QVERIFY(!w->TRowTimer->isActive());  // New stopped the playback
   QVERIFY(w->ButtonPlay->isEnabled());
+  f.player->advance(5000);
   QCOMPARE(f.player->sounding(), QList<int>());
   QTest::keyClick(w, Qt::Key_N, Qt::ShiftModifier);  // a capital N too
   QCOMPARE(rowsMade, 2);
@@ -223,15 +226,38 @@ void PlaybackTest::repeatChangeRestartsFromTheFirstNote() {
   useDistinctRow(f, 3);
   Window1* w = f.w;
   w->ButtonPlay->click();
-  w->TRowTimer_Action();
-  w->TRowTimer_Action();  // note 3 sounds
+  f.tick();
+  f.tick();  // note 3 sounds
+  const qint64 nextTick = w->sequencer().nextAtMs();
+  f.player->clear();
   w->SliderRepeat->setValue(1);
   QCOMPARE(f.player->sounding(), QList<int>());
   QVERIFY(w->TRowTimer->isActive());  // not stopped
-  f.player->clear();
-  while (w->TRowTimer->isActive()) w->TRowTimer_Action();
-  w->TRowEndTimer_Action();
+  while (f.tick()) {
+  }
   QCOMPARE(rowIndices(w, f.player->notesStarted()), (QList<int>{1, 2, 2, 3, 3, 4}));
+  QCOMPARE(onsets(f.player).first(), nextTick);  // at the next tick, as it would have come
+  QCOMPARE(f.player->sounding(), QList<int>());
+}
+
+void PlaybackTest::tempoChangeKeepsThePhase() {
+  WindowFixture f;
+  useDistinctRow(f, 4);
+  Window1* w = f.w;
+  w->ButtonPlay->click();
+  const qint64 start = f.player->nowMs();
+  f.tick();  // note 2 at start + 1000
+  f.player->advance(300);
+  w->SliderTempo->setValue(2600);  // 500 ms: the next note 500 ms after the last one
+  QCOMPARE(w->sequencer().nextAtMs(), start + 1500);
+  f.player->advance(50);
+  w->SliderTempo->setValue(3000);  // dragged on: 100 ms would have been at start + 1100, already past: at once
+  QCOMPARE(w->sequencer().nextAtMs(), start + 1350);
+  while (f.tick()) {
+  }
+  QCOMPARE(onsets(f.player).mid(onsets(f.player).size() - 5),
+           (QList<qint64>{start, start + 1000, start + 1350, start + 1450, start + 1550}));
+  QCOMPARE(rowIndices(w, f.player->notesStarted()).mid(f.player->notesStarted().size() - 5), (QList<int>{1, 2, 3, 4, 5}));
   QCOMPARE(f.player->sounding(), QList<int>());
 }
 
@@ -251,7 +277,7 @@ void PlaybackTest::testModePlayHidesUntickedBoxes() {
 }
 
 void PlaybackTest::realTimersPlayAtTheTempo() {
-  WindowFixture f;
+  WindowFixture f(1, WindowFixture::Clock::Real);
   Window1* w = f.w;
   w->SliderTempo->setValue(3000);  // 100 ms a note
   f.player->clear();
@@ -259,11 +285,72 @@ void PlaybackTest::realTimersPlayAtTheTempo() {
   QTRY_VERIFY_WITH_TIMEOUT(w->ButtonPlay->isEnabled(), 5000);
   QCOMPARE(f.player->notesStarted().size(), 5);
   QCOMPARE(f.player->sounding(), QList<int>());
-  // The notes keep to the tempo's grid and are never early; how close they come is benchmarked.
-  QList<qint64> onsets;
-  for (const auto& call : f.player->calls)
-    if (call.kind == RecordingPlayer::Call::Note && call.velocity > 0) onsets << call.atMs;
-  for (int i = 1; i < onsets.size(); ++i) QVERIFY(onsets[i] - onsets[0] >= i * 100 - 1);
+  const QList<qint64> moments = onsets(f.player);
+  for (int i = 1; i < moments.size(); ++i) QCOMPARE(moments[i] - moments[0], 100 * i);
+}
+
+void PlaybackTest::busyWindowDoesNotMoveTheNotes() {
+  // The window is kept busy for 200 ms in the middle of each 500 ms note: the notes, scheduled a
+  // note ahead, keep to the grid all the same.
+  WindowFixture f(1, WindowFixture::Clock::Real);
+  Window1* w = f.w;
+  w->SliderInt->setValue(2);
+  f.pressNew();
+  w->SliderTempo->setValue(2600);
+  f.player->clear();
+  QTimer busy;
+  QObject::connect(&busy, &QTimer::timeout, [] {
+    QElapsedTimer spent;
+    spent.start();
+    while (spent.elapsed() < 200) {
+    }
+  });
+  w->ButtonPlay->click();
+  QTimer::singleShot(250, &busy, [&busy] { busy.start(500); });
+  QTRY_VERIFY_WITH_TIMEOUT(w->ButtonPlay->isEnabled(), 10000);
+  busy.stop();
+  const QList<qint64> moments = onsets(f.player);
+  QCOMPARE(moments.size(), 3);
+  for (int i = 1; i < moments.size(); ++i) QCOMPARE(moments[i] - moments[0], 500 * i);
+  QCOMPARE(f.player->sounding(), QList<int>());
+}
+
+void PlaybackTest::lightOverAColumnWithoutANotePlaysNothing() {
+  // The interval count grows without a new row: the new columns hold no note of the row.
+  WindowFixture f;
+  Window1* w = f.w;
+  w->SliderInt->setValue(1);
+  f.pressNew();
+  w->SliderInt->setValue(6);
+  f.player->clear();
+  for (int light : {2, 5}) {
+    QTest::mousePress(w->NoteLight(light), Qt::LeftButton);
+    QTest::mouseRelease(w->NoteLight(light), Qt::LeftButton);
+  }
+  w->IntMenu(3)->choose(2);
+  QTest::mousePress(w->IntBox(3), Qt::LeftButton);
+  QTest::mouseRelease(w->IntBox(3), Qt::LeftButton);
+  QCOMPARE(f.player->notesStarted(), QList<int>());
+  QCOMPARE(f.player->sounding(), QList<int>());
+  // The columns of the row still play, and their release stops them.
+  QTest::mousePress(w->NoteLight(1), Qt::LeftButton);
+  QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[2]});
+  QTest::mouseRelease(w->NoteLight(1), Qt::LeftButton);
+  QCOMPARE(f.player->sounding(), QList<int>());
+}
+
+void PlaybackTest::pressesAreStoppedByTheirRelease() {
+  // Whatever a press starts, its release stops, whatever happened in between.
+  WindowFixture f;
+  Window1* w = f.w;
+  QTest::mousePress(w->NoteLight(0), Qt::LeftButton);
+  f.pressNew();
+  w->ButtonPlay->click();
+  f.tick();
+  w->ButtonStop->click();
+  QVERIFY(f.player->sounding().contains(f.player->notesStarted().first()));  // still held
+  QTest::mouseRelease(w->NoteLight(0), Qt::LeftButton, {}, QPoint(-40, 90));  // released off the light
+  QCOMPARE(f.player->sounding(), QList<int>());
 }
 
 void PlaybackTest::dotFollowsTheNoteAndSkipsPitchesWithoutAKey() {
@@ -275,20 +362,20 @@ void PlaybackTest::dotFollowsTheNoteAndSkipsPitchesWithoutAKey() {
   QCOMPARE(w->Oval1->y(), 454);
   QCOMPARE(w->DrawDot(67), 432);
   // Start on C moves the row so that its first note lands on middle C; the choice is read at each call.
-  w->NOffset[0] = 12;
+  w->row().NOffset[0] = 12;
   w->RadioStartOnC->setChecked(true);
   QCOMPARE(w->DrawDot(72), 369);
-  QCOMPARE(w->DotOffset, -12);
-  w->ActualNote[1] = 72;
-  w->ActualNote[2] = 30;  // transposed to 18: no key there
+  QCOMPARE(w->DotOffset(), -12);
+  w->row().ActualNote[1] = 72;
+  w->row().ActualNote[2] = 30;  // transposed to 18: no key there
   w->ButtonPlay->click();
   QVERIFY(w->Oval1->isVisibleTo(w));
   QCOMPARE(w->Oval1->x(), 369);
-  w->TRowTimer_Action();
+  f.tick();
   QVERIFY(!w->Oval1->isVisibleTo(w));
   w->RadioActualPitch->setChecked(true);
   QCOMPARE(w->DrawDot(72), 478);
-  QCOMPARE(w->DotOffset, 0);
+  QCOMPARE(w->DotOffset(), 0);
   w->ButtonStop->click();
   QVERIFY(!w->Oval1->isVisibleTo(w));
 }

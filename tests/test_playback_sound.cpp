@@ -30,7 +30,7 @@ void PlaybackSoundTest::rowSoundsAtItsPitchesAndTempo() {
   std::mt19937 rng(2026);
   // Marimba: struck and quickly decaying, so every attack stands clear of the note before it.
   player->setInstrument(13);
-  w->random = [&rng] { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); };
+  w->row().setRandomSource([&rng] { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); });
   if (!player->soundReady()) QSKIP("no General MIDI SoundFont installed");
 
   // Seconds and thirds only, so that every note of the row is a clear step from the last.
@@ -39,7 +39,7 @@ void PlaybackSoundTest::rowSoundsAtItsPitchesAndTempo() {
   w->SliderTempo->setValue(2700);  // 400 ms a note, 150 beats per minute
   w->ButtonNew->click();
   const int periodMs = 400;
-  const int notes = w->NumInts + 1;
+  const int notes = w->NumInts() + 1;
   player->takeCapture();  // drop what came before
 
   w->ButtonPlay->click();
@@ -60,7 +60,7 @@ void PlaybackSoundTest::rowSoundsAtItsPitchesAndTempo() {
     // The stretch opens on the earlier tail, which the detector takes for an attack of its own.
     const std::vector<int> found = AudioAnalysis::onsets(stretch, rate);
     const auto attack = std::find_if(found.begin(), found.end(), [rate](int frame) { return frame > rate / 50; });
-    QVERIFY2(attack != found.end(), qPrintable(QString("note %1 (MIDI %2) has no attack near its place").arg(i + 1).arg(w->ActualNote[i + 1])));
+    QVERIFY2(attack != found.end(), qPrintable(QString("note %1 (MIDI %2) has no attack near its place").arg(i + 1).arg(w->row().ActualNote[i + 1])));
     onsets.push_back(from + *attack);
   }
   for (int i = 0; i < notes; ++i) {
@@ -69,11 +69,11 @@ void PlaybackSoundTest::rowSoundsAtItsPitchesAndTempo() {
              qPrintable(QString("note %1 starts at %2 ms, the grid says %3 ms").arg(i + 1).arg(offsetMs).arg(i * periodMs)));
     // Measured late in the note, when the previous note's release has died away, and searched within
     // a fifth of the expected pitch so that the blend of two tails cannot pass for a low common tone.
-    const double expected = AudioAnalysis::noteHz(w->ActualNote[i + 1]);
+    const double expected = AudioAnalysis::noteHz(w->row().ActualNote[i + 1]);
     const double hz = AudioAnalysis::fundamentalHz(audio.samples, rate, onsets[i] + rate / 5, rate / 6,
                                                    expected / 1.5, expected * 1.5);
     QVERIFY2(std::abs(hz / expected - 1.0) < 0.01,
-             qPrintable(QString("note %1: %2 Hz for MIDI %3 (%4 Hz)").arg(i + 1).arg(hz).arg(w->ActualNote[i + 1]).arg(expected)));
+             qPrintable(QString("note %1: %2 Hz for MIDI %3 (%4 Hz)").arg(i + 1).arg(hz).arg(w->row().ActualNote[i + 1]).arg(expected)));
   }
   const double attack = AudioAnalysis::peak(audio.samples, onsets.back(), rate / 10);
   const int tailBegin = static_cast<int>(audio.samples.size()) - rate / 10;

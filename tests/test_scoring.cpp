@@ -179,7 +179,7 @@ void ScoringTest::noteIsJudgedAgainstTheUsersOwnInterval() {
   f.tickOnly({5});
   f.script({0.5, 17.5 / 25});  // start on middle C, then +5
   f.pressNew();
-  QCOMPARE(w->NOffset[1], 5);
+  QCOMPARE(w->row().NOffset[1], 5);
   QCOMPARE(w->NoteMenu(0)->currentText(), QString("C"));
   w->IntMenu(0)->choose(8);  // "+M3", wrong
   QCOMPARE(w->IntMenu(0)->currentText(), QString("+M3"));
@@ -227,7 +227,7 @@ void ScoringTest::answersInPracticeAreMarkedAtOnce() {
   Answers::rightInterval(w, 1);
   QVERIFY(w->IntBox(1)->isChecked() && w->IntBox(1)->isVisibleTo(w));
   QVERIFY(!w->ButtonCheck->isEnabled());
-  QVERIFY(w->Dirty);
+  QVERIFY(w->Dirty());
 }
 
 QTEST_MAIN(ScoringTest)

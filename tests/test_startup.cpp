@@ -9,7 +9,6 @@
 #include "mainwindow/NoteLight.h"
 #include "mainwindow/NoteMenu.h"
 #include "mainwindow/Window1.h"
-#include "platform/AccurateTimer.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -44,30 +43,30 @@ void StartupTest::mainWindowIsReadyAndHiddenBehindTheSplash() {
   Window1* w = Window1::existing();
   QVERIFY(!w->isVisible());
 
-  QCOMPARE(w->NumInts, 4);
-  QCOMPARE(w->LastNumInts, 4);
+  QCOMPARE(w->NumInts(), 4);
+  QCOMPARE(w->LastNumInts(), 4);
   for (int k = 0; k < 10; ++k) QCOMPARE(w->IntMenu(k)->isVisibleTo(w), k < 4);
   for (int k = 0; k < 11; ++k) QCOMPARE(w->NoteMenu(k)->isVisibleTo(w), k < 5);
   QCOMPARE(w->GroupBox5->width(), 285);
-  QCOMPARE(w->Range, 12);
+  QCOMPARE(w->Range(), 12);
   QCOMPARE(w->SliderRange->value(), 12);
   QCOMPARE(w->SliderTempo->value(), 2100);
   QCOMPARE(w->StaticText1->text(), QString("60"));
-  QCOMPARE(w->TRowTimer->interval(), 1000);
+  QCOMPARE(w->sequencer().periodMs(), 1000);
   QCOMPARE(w->SliderRepeat->value(), 0);
-  QCOMPARE(w->repeats, 2);
+  QCOMPARE(w->sequencer().repeats(), 2);
   QVERIFY(w->RadioPractice->isChecked());
   QVERIFY(w->RadioActualPitch->isChecked());
   QVERIFY(!w->RadioActualPitch->isEnabled());
   QVERIFY(!w->BoxMouse->isChecked());
-  QCOMPARE(w->IntSelTally, 12);
+  QCOMPARE(w->IntSelTally(), 12);
   QVERIFY(w->ButtonPlay->isEnabled() && w->ButtonPlay->isDefault());
   QVERIFY(!w->ButtonStop->isEnabled());
   QVERIFY(!w->ButtonCheck->isEnabled());
   QVERIFY(!w->StaticText43->isVisibleTo(w));
   QVERIFY(!w->NoteLight(11)->isVisibleTo(w));
   QVERIFY(!w->NoteBox(0)->isVisibleTo(w));
-  QVERIFY(w->TestStart.isValid());
+  QVERIFY(w->TestStart().isValid());
   QCOMPARE(w->content()->size(), QSize(751, 680));
   QCOMPARE(w->windowTitle(), QString("Brenk's Vantelo"));
   QCOMPARE(RecordingPlayer::latest()->program(), 1);
@@ -102,7 +101,7 @@ void StartupTest::clickBeforeTheMainWindowExistsCreatesItFullySetUp() {
   Window1* w = Window1::existing();
   QVERIFY(w && w->isVisible());
   QVERIFY(w->RadioPractice->isChecked());
-  QCOMPARE(w->NumInts, 4);
+  QCOMPARE(w->NumInts(), 4);
   QCOMPARE(w->StaticText1->text(), QString("60"));
   QVERIFY(w->ButtonPlay->isEnabled());
   QTest::qWait(50);  // the scheduled opening step finds the window and leaves it shown

@@ -9,19 +9,19 @@
 
 namespace Answers {
 
-void rightInterval(Window1* w, int k) { w->IntMenu(k)->choose(12 - w->NOffset[k + 1]); }
+void rightInterval(Window1* w, int k) { w->IntMenu(k)->choose(12 - w->row().NOffset[k + 1]); }
 
-void rightNote(Window1* w, int c) { w->NoteMenu(c)->choose(Vocabulary::noteMenuIndex(w->ActualNote[c + 1])); }
+void rightNote(Window1* w, int c) { w->NoteMenu(c)->choose(Vocabulary::noteMenuIndex(w->row().ActualNote[c + 1])); }
 
 void allRight(Window1* w) {
-  for (int k = 0; k < w->NumInts; ++k) rightInterval(w, k);
-  for (int c = 1; c <= w->NumInts; ++c) rightNote(w, c);
+  for (int k = 0; k < w->NumInts(); ++k) rightInterval(w, k);
+  for (int c = 1; c <= w->NumInts(); ++c) rightNote(w, c);
 }
 
 int ticks(const Window1* w) {
   int count = 0;
-  for (int k = 0; k < w->NumInts; ++k) count += w->IntBox(k)->isChecked();
-  for (int c = 1; c <= w->NumInts; ++c) count += w->NoteBox(c)->isChecked();
+  for (int k = 0; k < w->NumInts(); ++k) count += w->IntBox(k)->isChecked();
+  for (int c = 1; c <= w->NumInts(); ++c) count += w->NoteBox(c)->isChecked();
   return count;
 }
 

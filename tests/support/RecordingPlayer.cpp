@@ -57,23 +57,22 @@ void RecordingPlayer::playNoteAt(int note, int velocity, std::int64_t atMs) {
 void RecordingPlayer::cancelScheduled() {
   catchUp();
   for (Call& call : calls)
-    if (call.scheduled && !call.cancelled && call.atMs > playedThrough_) call.cancelled = true;
+    if (call.scheduled && !call.played) call.cancelled = true;
 }
 
 void RecordingPlayer::catchUp() {
   const qint64 t = now();
-  if (t <= playedThrough_) return;
-  QList<Call> due;
-  for (const Call& call : calls)
-    if (call.scheduled && !call.cancelled && call.atMs > playedThrough_ && call.atMs <= t) due.append(call);
-  std::stable_sort(due.begin(), due.end(), playsBefore);
-  for (const Call& call : due) {
-    if (call.velocity > 0)
-      sounding_.append(call.note);
+  QList<Call*> due;
+  for (Call& call : calls)
+    if (call.scheduled && !call.cancelled && !call.played && call.atMs <= t) due.append(&call);
+  std::stable_sort(due.begin(), due.end(), [](const Call* a, const Call* b) { return playsBefore(*a, *b); });
+  for (Call* call : due) {
+    call->played = true;
+    if (call->velocity > 0)
+      sounding_.append(call->note);
     else
-      sounding_.removeAll(call.note);
+      sounding_.removeAll(call->note);
   }
-  playedThrough_ = t;
 }
 
 QList<RecordingPlayer::Call> RecordingPlayer::playOrder() const {
@@ -98,8 +97,8 @@ QList<int> RecordingPlayer::notesStarted() const {
 
 int RecordingPlayer::pendingCount() {
   catchUp();
-  return static_cast<int>(std::count_if(calls.begin(), calls.end(), [this](const Call& call) {
-    return call.scheduled && !call.cancelled && call.atMs > playedThrough_;
+  return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const Call& call) {
+    return call.scheduled && !call.cancelled && !call.played;
   }));
 }
 

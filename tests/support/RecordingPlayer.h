@@ -21,6 +21,7 @@ class RecordingPlayer : public NotePlayer {
     qint64 atMs;    // the moment it takes effect on the player's clock (the call's moment if not scheduled)
     bool scheduled = false;
     bool cancelled = false;  // a scheduled event dropped by cancelScheduled() before its moment
+    bool played = false;     // a scheduled event whose moment has come
   };
 
   RecordingPlayer();
@@ -58,6 +59,5 @@ class RecordingPlayer : public NotePlayer {
   QElapsedTimer clock_;
   std::optional<qint64> manualNow_;
   QList<int> sounding_;
-  qint64 playedThrough_ = -1;  // scheduled events at or before this moment are played
   int program_ = 0;
 };

@@ -4,20 +4,24 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
-WindowFixture::WindowFixture(unsigned seed) : rng_(seed) {
+#include <algorithm>
+
+WindowFixture::WindowFixture(unsigned seed, Clock clock) : rng_(seed) {
   RecordingPlayer::installAsDefault();
   delete Window1::existing();
   w = Window1::instance();
   player = RecordingPlayer::latest();
-  w->random = [this] {
+  if (clock == Clock::Manual) player->useManualClock(player->nowMs());
+  w->row().setRandomSource([this] {
     if (!scripted_.empty()) {
       const double r = scripted_.front();
       scripted_.erase(scripted_.begin());
       return r;
     }
     return std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
-  };
+  });
 }
 
 WindowFixture::~WindowFixture() { delete Window1::existing(); }
@@ -32,6 +36,25 @@ void WindowFixture::tickOnly(std::initializer_list<int> sizes) {
 }
 
 void WindowFixture::pressNew() { w->ButtonNew->click(); }
+
+bool WindowFixture::tick() {
+  QTimer* due = w->TRowTimer->isActive() ? w->TRowTimer : w->TRowEndTimer->isActive() ? w->TRowEndTimer : nullptr;
+  if (!due) return false;
+  player->advance(std::max<qint64>(0, w->sequencer().nextAtMs() - player->nowMs()));
+  due->stop();  // a single-shot timer is idle while its handler runs
+  if (due == w->TRowTimer)
+    w->TRowTimer_Action();
+  else
+    w->TRowEndTimer_Action();
+  return true;
+}
+
+bool WindowFixture::playThrough(int maxTicks) {
+  w->ButtonPlay->click();
+  for (int i = 0; i < maxTicks; ++i)
+    if (!tick()) return true;
+  return false;
+}
 
 bool WindowFixture::showActive() {
   w->show();

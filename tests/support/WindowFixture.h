@@ -7,9 +7,12 @@
 #include <random>
 
 // A fresh, fully opened main window that plays into a recorder and draws from a seeded source.
+// The recorder's clock stands still unless the test moves it (tick(), playThrough()); a test that
+// wants the real timers asks for the real clock.
 class WindowFixture {
  public:
-  explicit WindowFixture(unsigned seed = 1);
+  enum class Clock { Manual, Real };
+  explicit WindowFixture(unsigned seed = 1, Clock clock = Clock::Manual);
   ~WindowFixture();
 
   Window1* w = nullptr;
@@ -20,6 +23,11 @@ class WindowFixture {
   // Ticks exactly these interval sizes (1 … 12) through the boxes, as clicks in their squares would.
   void tickOnly(std::initializer_list<int> sizes);
   void pressNew();
+  // Moves the player's clock to the sequencer's next moment and runs the timer due then, as the
+  // running application would; false when neither playback timer runs.
+  bool tick();
+  // Plays to the end of the row from Play; false if it does not end within maxTicks.
+  bool playThrough(int maxTicks = 500);
   // Shows the window and makes it the active one, so that its keys reach it.
   bool showActive();
 

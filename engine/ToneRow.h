@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+// The row being practised: a starting note and up to ten intervals, drawn at random from the
+// ticked interval sizes and kept within a distance of middle C.
+class ToneRow {
+ public:
+  using RandomSource = std::function<double()>;  // uniform numbers in [0, 1)
+  using Sizes = std::array<bool, 12>;            // sizes 1 (m2) … 12 (P8) that may be drawn
+
+  static constexpr int kMiddleC = 60;
+
+  ToneRow();
+
+  // [0]: the starting note's distance from middle C; [1 … intervals()]: the intervals in
+  // semitones, signed. Later slots keep values of earlier rows.
+  std::array<int, 13> NOffset{};
+  // [1 … intervals() + 1]: the MIDI notes of the row; [0] is unused.
+  std::array<int, 13> ActualNote{};
+  // The start drawn for the current row while Start on C held the row on middle C.
+  int StartOnC = 0;
+
+  // Replaces the source of the random draws (tests script it).
+  void setRandomSource(RandomSource random) { random_ = std::move(random); }
+
+  // A signed interval whose size is ticked, or 0 when none is.
+  int PickRnd(const Sizes& ticked) const;
+  // A starting distance from middle C: -11 … +12, 0 twice as likely as any other.
+  int PickRnd0() const;
+
+  // Draws a new row of `intervals` intervals with every note within `range` of middle C; an
+  // interval that would leave the range is turned round. With `startOnC` the row starts on middle
+  // C and the drawn start is kept in StartOnC.
+  void generate(const Sizes& ticked, int intervals, int range, bool startOnC);
+
+  // The Start on C box changed without a new row: the row's start offset follows it; the notes
+  // stay as they are until the next row.
+  void startOnCChanged(bool ticked);
+
+  // The number of intervals of the row made last (0 before the first).
+  int intervals() const { return intervals_; }
+  // Whether note column `column` (0-based) holds a note of the row made last.
+  bool hasNote(int column) const { return intervals_ > 0 && column >= 0 && column <= intervals_; }
+
+  // The Cheat display: each interval's code followed by two spaces.
+  QString cheatText() const;
+
+ private:
+  RandomSource random_;
+  int intervals_ = 0;
+};
