@@ -1,0 +1,194 @@
+#include "stats/GraphPainter.h"
+
+#include "controls/DesignFont.h"
+
+#include <QPainter>
+
+using namespace GraphGeometry;
+
+namespace {
+const QColor kBackground(0xF6, 0xF6, 0xF6);
+const QColor kGrid(0xD3, 0xD5, 0xC7);
+const QColor kLineShadow(0xC3, 0xC7, 0xC7);
+const QColor kDotShadow(0xE1, 0xE1, 0xE1);
+const QColor kArrowShadow(0x8F, 0x8F, 0x8F);
+const QColor kArrow(0xFF, 0x00, 0x00);
+
+QColor toColor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+int truncated(double value) { return static_cast<int>(value); }
+
+const QFont& labelFont() {
+  static const QFont font = designFont(QStringLiteral("Times new roman"), 9);
+  return font;
+}
+}  // namespace
+
+GraphPainter::GraphPainter(QPainter& painter, const GraphOptions& options)
+    : painter_(painter), options_(options), pen_(painter) {
+  // Every pixel is placed by hand; smoothing would blur the designed one-pixel lines.
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+QColor GraphPainter::lineColour(int row) const {
+  return options_.color ? toColor(GraphGeometry::lineColour(row)) : QColor(Qt::black);
+}
+
+void GraphPainter::DrawWhite(QSize size) {
+  pen_.setColor(kBackground);
+  pen_.fillRoundRect(QRect(1, 1, size.width() - 1, size.height() - 1), QSize(8, 8));
+}
+
+void GraphPainter::DrawGrid(QSize size) {
+  DrawWhite(size);
+  pen_.setColor(kGrid);
+  pen_.setSize(1, 1);
+  for (int row : gridRows(options_.gridStep, size.height())) pen_.line({30, row}, {size.width(), row});
+  for (int x = 30; x < size.width(); x += 20) pen_.line({x, 10}, {x, size.height() - 10});
+}
+
+void GraphPainter::shadowBar(int x, int shadowBottom, double p) {
+  if (!options_.shadow) return;
+  pen_.setColor(kLineShadow);
+  pen_.setSize(3, 3);
+  pen_.line({x + 2, shadowBottom}, {x + 2, truncated(shadowBottom - p)});
+}
+
+void GraphPainter::risingBar(int x, double p) {
+  pen_.setSize(2, 1);
+  for (int y = kBaseline; y >= 109 - p; --y) {
+    pen_.setColor(lineColour(y));
+    pen_.point({x, y});
+  }
+}
+
+void GraphPainter::fallingBar(int x, double p) {
+  pen_.setSize(2, 1);
+  for (int y = truncated(109 - p); y <= kBaseline; ++y) {
+    pen_.setColor(lineColour(y));
+    pen_.point({x, y});
+  }
+}
+
+// Twenty steps of one pixel across: each step's shadow first, so that a later shadow step may
+// cover an earlier line step, as the drop shadow of a real line would.
+void GraphPainter::connection(int segment, double m, double t, int& d) {
+  const int c = 20 * segment;
+  for (int j = 1; j <= 20; ++j) {
+    const int y = options_.straight ? straightStepRow(m, t, j) : curvedStepRow(m, t, j);
+    if (options_.shadow) {
+      const int shadowX = options_.straight ? c + j + 30 : c + j + 29;
+      pen_.setColor(kLineShadow);
+      pen_.setSize(3, 3);
+      pen_.line({shadowX, d}, {shadowX + 1, y});
+    }
+    pen_.setColor(lineColour(y));
+    pen_.setSize(2, 1);
+    pen_.line({c + j + 28, d - 1}, {c + j + 29, y - 1});
+    d = y;
+  }
+}
+
+void GraphPainter::GraphIt(Kind kind, const ResultsSeries::Series& values, int n) {
+  if (n <= 0) return;
+  const double f = scaleFactor(kind);
+  const EntryWindow shown = entryWindow(n);
+  const int last = shown.filled - 2;
+  auto v = [&](int slot) { return values[shown.first + slot]; };
+  auto p = [&](int slot) { return v(slot) * f; };
+
+  if (options_.ticks && options_.shadow) tickDots(kind, values, shown.first, shown.filled, true);
+
+  int d = 0;  // the row the line has reached
+  if (qualifiesForEndBar(v(0))) {
+    d = truncated(kBaseline - p(0));
+    shadowBar(slotColumn(0), kBaseline, p(0));
+    risingBar(slotColumn(0), p(0));
+  }
+  if (v(0) < 0) DrawPlus(-1);
+
+  for (int i = 0; i <= last; ++i) {
+    const double m = p(i);
+    const double t = p(i + 1);
+    if (missingForLine(v(i))) {
+      if (!missingForLine(v(i + 1))) {
+        shadowBar(slotColumn(i + 1), kBaseline, t);
+        risingBar(slotColumn(i + 1), t);
+        d = truncated(kBaseline - t);
+      } else if (v(i + 1) < 0) {
+        DrawPlus(i);
+      }
+    } else if (missingForLine(v(i + 1))) {
+      shadowBar(slotColumn(i), kBaseline, m);
+      fallingBar(slotColumn(i), m);
+      d = truncated(kBaseline - t);
+      if (v(i + 1) < 0) DrawPlus(i);
+    } else {
+      connection(i, m, t, d);
+    }
+  }
+
+  // The newest entry stands on a bar of its own; its shadow starts one row lower than the others.
+  if (qualifiesForEndBar(v(last + 1))) {
+    shadowBar(slotColumn(last + 1), kBaseline + 1, p(last + 1));
+    risingBar(slotColumn(last + 1), p(last + 1));
+  }
+
+  pen_.setColor(Qt::black);
+  pen_.setSize(1, 1);
+  pen_.line({29, kBaseline}, {kWidth, kBaseline});
+  // Shadows and dot shadows that fell below the baseline are wiped off.
+  pen_.setColor(kBackground);
+  pen_.fillRect(QRect(28, kBaseline + 1, 597, 120));
+
+  if (options_.ticks) tickDots(kind, values, shown.first, shown.filled, false);
+  labels(kind, shown.first);
+}
+
+void GraphPainter::tickDots(Kind kind, const ResultsSeries::Series& values, int first, int filled, bool shadows) {
+  const double f = scaleFactor(kind);
+  for (int s = 0; s < filled; ++s) {
+    const double p = values[first + s] * f;
+    if (shadows) {
+      pen_.setColor(kDotShadow);
+      pen_.fillOval(QRect(20 * s + 30, truncated(100 - p + 9), 6, 6));
+      continue;
+    }
+    const QRect dot(20 * s + 27, truncated(100 - p + 7), 6, 6);
+    pen_.setColor(options_.color ? toColor(dotColour(p)) : QColor(Qt::black));
+    pen_.fillOval(dot);
+    pen_.setColor(Qt::black);
+    pen_.frameOval(dot);
+  }
+}
+
+void GraphPainter::labels(Kind kind, int first) {
+  painter_.setPen(Qt::black);
+  painter_.setFont(labelFont());
+  // The numbers of the entries in slots 9, 19 and 29.
+  for (int k = 1; k <= 3; ++k) painter_.drawText(QPoint(200 * k + 5, 119), QString::number(first + 10 * k));
+  if (kind == Kind::Time) {
+    for (int k = 0; k < 5; ++k) painter_.drawText(QPoint(11, 13 + 20 * k), QString::number(2 * k) + QLatin1Char('m'));
+    painter_.drawText(QPoint(8, 113), QStringLiteral("10m"));
+  } else {
+    painter_.drawText(QPoint(10, 13), QStringLiteral("100"));
+    painter_.drawText(QPoint(15, 63), QStringLiteral("50"));
+    painter_.drawText(QPoint(21, 113), QStringLiteral("0"));
+  }
+}
+
+void GraphPainter::DrawPlus(int i) {
+  const int x = slotColumn(i + 1);
+  auto arrow = [this, x](int dx, int dy, QColor colour) {
+    pen_.setColor(colour);
+    pen_.setSize(2, 1);
+    pen_.line({x + dx, 108 + dy}, {x + dx, 97 + dy});
+    pen_.setSize(1, 1);
+    pen_.line({x + dx, 108 + dy}, {x + dx - 4, 104 + dy});
+    pen_.line({x + dx - 1, 106 + dy}, {x + dx - 3, 104 + dy});
+    pen_.line({x + dx + 1, 108 + dy}, {x + dx + 5, 104 + dy});
+    pen_.line({x + dx + 2, 106 + dy}, {x + dx + 4, 104 + dy});
+  };
+  // The shadow lies 2 pixels right and 1 down; the arrow is drawn whatever the shadow option says.
+  arrow(2, 1, kArrowShadow);
+  arrow(0, 0, options_.color ? kArrow : QColor(Qt::black));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/GraphGeometry.h"
+#include "engine/ResultsSeries.h"
+#include "stats/PixelPen.h"
+
+#include <QSize>
+
+class QPainter;
+
+// The drawing options of the statistics window, as its option controls stand when a graph paints.
+struct GraphOptions {
+  double gridStep = 20;  // value units between grid lines; 0 draws no grid
+  bool ticks = false;
+  bool color = true;
+  bool shadow = true;
+  bool straight = false;
+};
+
+// Paints one statistics graph, layer by layer: the background and grid, then the line with its
+// shadow, bars, arrows and dots, then the baseline, entry numbers and scale labels.
+class GraphPainter {
+ public:
+  GraphPainter(QPainter& painter, const GraphOptions& options);
+
+  // Background and grid; `size` is that of the first graph, which all four share.
+  void DrawGrid(QSize size);
+  // Background only.
+  void DrawWhite(QSize size);
+  // The data layers of the first n entries of `values`, the newest 30 of them shown.
+  void GraphIt(GraphGeometry::Kind kind, const ResultsSeries::Series& values, int n);
+  // The arrow for an entry beyond the bottom of the scale, in slot i + 1.
+  void DrawPlus(int i);
+
+ private:
+  QColor lineColour(int row) const;
+  // A vertical bar from the baseline up to height p at column x, under its 3 × 3 shadow from row
+  // `shadowBottom`. Rising bars are drawn from the baseline up, falling ones from the top down.
+  void shadowBar(int x, int shadowBottom, double p);
+  void risingBar(int x, double p);
+  void fallingBar(int x, double p);
+  void connection(int segment, double m, double t, int& d);
+  void tickDots(GraphGeometry::Kind kind, const ResultsSeries::Series& values, int first, int filled, bool shadows);
+  void labels(GraphGeometry::Kind kind, int first);
+
+  QPainter& painter_;
+  GraphOptions options_;
+  PixelPen pen_;
+};
