@@ -23,11 +23,8 @@ const QFont& labelFont() {
 }
 }  // namespace
 
-GraphPainter::GraphPainter(QPainter& painter, const GraphOptions& options)
-    : painter_(painter), options_(options), pen_(painter) {
-  // Every pixel is placed by hand; smoothing would blur the designed one-pixel lines.
-  painter_.setRenderHint(QPainter::Antialiasing, false);
-}
+GraphPainter::GraphPainter(QImage& image, const GraphOptions& options)
+    : image_(image), options_(options), pen_(image) {}
 
 QColor GraphPainter::lineColour(int row) const {
   return options_.color ? toColor(GraphGeometry::lineColour(row)) : QColor(Qt::black);
@@ -161,18 +158,20 @@ void GraphPainter::tickDots(Kind kind, const ResultsSeries::Series& values, int 
   }
 }
 
+// The texts, each placed by the left end of its baseline; they are the last layer.
 void GraphPainter::labels(Kind kind, int first) {
-  painter_.setPen(Qt::black);
-  painter_.setFont(labelFont());
+  QPainter g(&image_);
+  g.setPen(Qt::black);
+  g.setFont(labelFont());
   // The numbers of the entries in slots 9, 19 and 29.
-  for (int k = 1; k <= 3; ++k) painter_.drawText(QPoint(200 * k + 5, 119), QString::number(first + 10 * k));
+  for (int k = 1; k <= 3; ++k) g.drawText(QPoint(200 * k + 5, 119), QString::number(first + 10 * k));
   if (kind == Kind::Time) {
-    for (int k = 0; k < 5; ++k) painter_.drawText(QPoint(11, 13 + 20 * k), QString::number(2 * k) + QLatin1Char('m'));
-    painter_.drawText(QPoint(8, 113), QStringLiteral("10m"));
+    for (int k = 0; k < 5; ++k) g.drawText(QPoint(11, 13 + 20 * k), QString::number(2 * k) + QLatin1Char('m'));
+    g.drawText(QPoint(8, 113), QStringLiteral("10m"));
   } else {
-    painter_.drawText(QPoint(10, 13), QStringLiteral("100"));
-    painter_.drawText(QPoint(15, 63), QStringLiteral("50"));
-    painter_.drawText(QPoint(21, 113), QStringLiteral("0"));
+    g.drawText(QPoint(10, 13), QStringLiteral("100"));
+    g.drawText(QPoint(15, 63), QStringLiteral("50"));
+    g.drawText(QPoint(21, 113), QStringLiteral("0"));
   }
 }
 

@@ -4,9 +4,8 @@
 #include "engine/ResultsSeries.h"
 #include "stats/PixelPen.h"
 
+#include <QImage>
 #include <QSize>
-
-class QPainter;
 
 // The drawing options of the statistics window, as its option controls stand when a graph paints.
 struct GraphOptions {
@@ -17,11 +16,12 @@ struct GraphOptions {
   bool straight = false;
 };
 
-// Paints one statistics graph, layer by layer: the background and grid, then the line with its
-// shadow, bars, arrows and dots, then the baseline, entry numbers and scale labels.
+// Paints one statistics graph into an image, layer by layer: the background and grid, then the line
+// with its shadow, bars, arrows and dots, then the baseline, entry numbers and scale labels. Pixels
+// it does not paint keep what the image held (the canvas shows its window's backdrop there).
 class GraphPainter {
  public:
-  GraphPainter(QPainter& painter, const GraphOptions& options);
+  GraphPainter(QImage& image, const GraphOptions& options);
 
   // Background and grid; `size` is that of the first graph, which all four share.
   void DrawGrid(QSize size);
@@ -43,7 +43,7 @@ class GraphPainter {
   void tickDots(GraphGeometry::Kind kind, const ResultsSeries::Series& values, int first, int filled, bool shadows);
   void labels(GraphGeometry::Kind kind, int first);
 
-  QPainter& painter_;
+  QImage& image_;
   GraphOptions options_;
   PixelPen pen_;
 };

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -108,14 +109,18 @@ GraphOptions GraphWindow::options() const {
   return options;
 }
 
+// The graph is drawn into an image of its own, pixel by pixel, and laid over the backdrop in one go.
 void GraphWindow::GraphCanvas_Paint(int index, QPainter& g) {
-  GraphPainter painter(g, options());
   const QSize size = GraphCanvas(0)->size();
+  QImage image(GraphCanvas(index)->size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  GraphPainter painter(image, options());
   if (RadioGridSize(4)->isChecked())
     painter.DrawWhite(size);
   else
     painter.DrawGrid(size);
   painter.GraphIt(GraphGeometry::kindOf(index), GraphGeometry::valuesOf(results_, index), results_.Counter1());
+  g.drawImage(0, 0, image);
 }
 
 void GraphWindow::Activate() { repaintGraphs(); }

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kPanel(0x58, 0x58, 0x58);
@@ -26,6 +28,8 @@ QLabel* panelText(QWidget* parent, const QString& text, QRect at, Qt::Alignment 
   label->setGeometry(at);
   label->setFont(system12());
   label->setAlignment(align);
+  // The designed widths were measured for a narrower face: a caption is never cut short.
+  label->resize(std::max(at.width(), label->sizeHint().width()), at.height());
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
   label->setPalette(palette);

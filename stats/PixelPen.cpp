@@ -1,7 +1,6 @@
 #include "stats/PixelPen.h"
 
-#include <QPainter>
-
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -15,7 +14,18 @@ bool insideOval(int i, int j, int w, int h) {
 }
 }  // namespace
 
-void PixelPen::fillRun(int x, int y, int width, int height) { painter_.fillRect(QRect(x, y, width, height), color_); }
+PixelPen::PixelPen(QImage& image) : image_(image) {
+  Q_ASSERT(image.depth() == 32);
+}
+
+void PixelPen::fillRun(int x, int y, int width, int height) {
+  const QRect run = QRect(x, y, width, height).intersected(image_.rect());
+  if (run.isEmpty()) return;
+  for (int row = run.top(); row <= run.bottom(); ++row) {
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+    std::fill(line + run.left(), line + run.right() + 1, color_);
+  }
+}
 
 // Bresenham's path, stamped with the pen. Pixels of one column (or one row) are gathered into a
 // single rectangle, so a steep step of the graph line costs two fills rather than one per row.

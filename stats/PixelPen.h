@@ -1,20 +1,20 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
-class QPainter;
-
 // Drawing with a rectangular pen that hangs below and to the right of the point it is at, so that
 // every pixel the graphs set is known exactly: a line covers the pen's rectangle at each pixel of its
-// path, both ends included, and nothing is antialiased.
+// path, both ends included, and nothing is antialiased. It writes the pixels of a 32-bit image
+// itself, opaque colours only, clipped to the image.
 class PixelPen {
  public:
-  explicit PixelPen(QPainter& painter) : painter_(painter) {}
+  explicit PixelPen(QImage& image);
 
-  void setColor(QColor color) { color_ = color; }
+  void setColor(QColor color) { color_ = color.rgb(); }
   void setSize(int width, int height) { size_ = QSize(width, height); }
 
   void line(QPoint from, QPoint to);
@@ -31,7 +31,7 @@ class PixelPen {
  private:
   void fillRun(int x, int y, int width, int height);
 
-  QPainter& painter_;
-  QColor color_ = Qt::black;
+  QImage& image_;
+  QRgb color_ = qRgb(0, 0, 0);
   QSize size_{1, 1};
 };

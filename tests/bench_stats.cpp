@@ -96,7 +96,7 @@ int main(int argc, char* argv[]) {
   Window1* main = Window1::instance();
   StatisticsLink::connect(main);
   main->show();
-  QTest::qWaitForWindowExposed(main);
+  if (!QTest::qWaitForWindowExposed(main)) std::fprintf(stderr, "the main window did not come on screen\n");
   main->selectRadio(main->RadioTest);
   main->ButtonNew->click();
   main->ButtonCheck->click();

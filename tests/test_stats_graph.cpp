@@ -34,8 +34,7 @@ struct Graph {
   Graph& draw(int n) {
     image = QImage(GraphGeometry::kWidth, GraphGeometry::kHeight, QImage::Format_ARGB32);
     image.fill(kUntouched);
-    QPainter g(&image);
-    GraphPainter painter(g, options);
+    GraphPainter painter(image, options);
     if (options.gridStep > 0)
       painter.DrawGrid(image.size());
     else

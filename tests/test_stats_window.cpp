@@ -146,8 +146,15 @@ void StatsWindowTest::opensWithItsDesignedControls() {
   QWidget* widget = controls.value(control);
   QVERIFY(widget);
   QCOMPARE(widget->parentWidget(), w->content());
-  QCOMPARE(widget->geometry(), rect);
-  if (auto* label = qobject_cast<QLabel*>(widget)) QCOMPARE(label->text(), caption);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    // A caption keeps its place and widens when the font needs more room than designed.
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->pos(), rect.topLeft());
+    QCOMPARE(label->height(), rect.height());
+    QVERIFY(label->width() >= std::max(rect.width(), label->sizeHint().width()));
+  } else {
+    QCOMPARE(widget->geometry(), rect);
+  }
   if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), caption);
 }
 
