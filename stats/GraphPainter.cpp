@@ -87,13 +87,13 @@ void GraphPainter::connection(int segment, double m, double t, int& d) {
 
 void GraphPainter::GraphIt(Kind kind, const ResultsSeries::Series& values, int n) {
   if (n <= 0) return;
-  const double f = scaleFactor(kind);
   const EntryWindow shown = entryWindow(n);
+  const Plot plot{values, shown.first, shown.filled, scaleFactor(kind)};
   const int last = shown.filled - 2;
-  auto v = [&](int slot) { return values[shown.first + slot]; };
-  auto p = [&](int slot) { return v(slot) * f; };
+  auto v = [&](int slot) { return plot.value(slot); };
+  auto p = [&](int slot) { return plot.height(slot); };
 
-  if (options_.ticks && options_.shadow) tickDots(kind, values, shown.first, shown.filled, true);
+  if (options_.ticks && options_.shadow) dotShadows(plot);
 
   int d = 0;  // the row the line has reached
   if (qualifiesForEndBar(v(0))) {
@@ -137,19 +137,21 @@ void GraphPainter::GraphIt(Kind kind, const ResultsSeries::Series& values, int n
   pen_.setColor(kBackground);
   pen_.fillRect(QRect(28, kBaseline + 1, 597, 120));
 
-  if (options_.ticks) tickDots(kind, values, shown.first, shown.filled, false);
+  if (options_.ticks) tickDots(plot);
   labels(kind, shown.first);
 }
 
-void GraphPainter::tickDots(Kind kind, const ResultsSeries::Series& values, int first, int filled, bool shadows) {
-  const double f = scaleFactor(kind);
-  for (int s = 0; s < filled; ++s) {
-    const double p = values[first + s] * f;
-    if (shadows) {
-      pen_.setColor(kDotShadow);
-      pen_.fillOval(QRect(20 * s + 30, truncated(100 - p + 9), 6, 6));
-      continue;
-    }
+// Each dot's shadow lies 3 pixels right of and 2 below the dot, under the line.
+void GraphPainter::dotShadows(const Plot& plot) {
+  pen_.setColor(kDotShadow);
+  for (int s = 0; s < plot.filled; ++s) pen_.fillOval(QRect(20 * s + 30, truncated(100 - plot.height(s) + 9), 6, 6));
+}
+
+// Dots centred on the points, over everything but the texts; those of entries off the scale fall
+// outside the canvas.
+void GraphPainter::tickDots(const Plot& plot) {
+  for (int s = 0; s < plot.filled; ++s) {
+    const double p = plot.height(s);
     const QRect dot(20 * s + 27, truncated(100 - p + 7), 6, 6);
     pen_.setColor(options_.color ? toColor(dotColour(p)) : QColor(Qt::black));
     pen_.fillOval(dot);

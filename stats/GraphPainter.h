@@ -40,7 +40,17 @@ class GraphPainter {
   void risingBar(int x, double p);
   void fallingBar(int x, double p);
   void connection(int segment, double m, double t, int& d);
-  void tickDots(GraphGeometry::Kind kind, const ResultsSeries::Series& values, int first, int filled, bool shadows);
+  // The entries shown: slot s holds values[first + s], plotted at height value × f.
+  struct Plot {
+    const ResultsSeries::Series& values;
+    int first;
+    int filled;
+    double f;
+    double value(int slot) const { return values[first + slot]; }
+    double height(int slot) const { return value(slot) * f; }
+  };
+  void dotShadows(const Plot& plot);
+  void tickDots(const Plot& plot);
   void labels(GraphGeometry::Kind kind, int first);
 
   QImage& image_;
