@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/StartupScreen.h"
+#include "app/StatisticsLink.h"
 #include "mainwindow/Window1.h"
 #include "platform/HeldKeys.h"
 #include "platform/UserNotices.h"
@@ -39,6 +40,7 @@ StartupScreen* App::startUp(int splashMs) {
 
 void App::Open() {
   Window1* main = Window1::instance();
+  StatisticsLink::connect(main);
   if (!main->isVisible()) main->hide();
 }
 

@@ -1,0 +1,61 @@
+// Saves PNGs of the statistics window with the demonstration series, once per drawing option that
+// changes the look, and with the mouse read-out showing:
+//   stats_screenshots OUTPUT_DIR   (run under Xvfb or with QT_QPA_PLATFORM=offscreen)
+#include "controls/DesignLook.h"
+#include "stats/GraphCanvas.h"
+#include "stats/GraphWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QRadioButton>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+void save(GraphWindow* window, const QString& path) {
+  window->bringUp();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  if (!window->grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+  std::printf("%s\n", qPrintable(path));
+}
+
+// A fresh window over the series, set up by `prepare`, saved, and closed again.
+void shot(ResultsSeries& results, const QString& path, const std::function<void(GraphWindow*)>& prepare) {
+  GraphWindow* window = GraphWindow::instance(results);
+  prepare(window);
+  save(window, path);
+  delete window;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  applyDesignLook();
+  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+  QDir().mkpath(out);
+
+  ResultsSeries results;
+  shot(results, out + "/stats-empty.png", [](GraphWindow*) {});
+  results.FillGraph();
+  shot(results, out + "/stats-demo.png", [](GraphWindow*) {});
+  shot(results, out + "/stats-color-off.png", [](GraphWindow* w) { w->CheckColor->setChecked(false); });
+  shot(results, out + "/stats-shadow-off.png", [](GraphWindow* w) { w->CheckShadow->setChecked(false); });
+  shot(results, out + "/stats-ticks-on.png", [](GraphWindow* w) { w->CheckTicks->setChecked(true); });
+  shot(results, out + "/stats-straight-on.png", [](GraphWindow* w) { w->CheckStraight->setChecked(true); });
+  shot(results, out + "/stats-grid-off.png", [](GraphWindow* w) { w->RadioGridSize(4)->setChecked(true); });
+  shot(results, out + "/stats-grid-10.png", [](GraphWindow* w) { w->RadioGridSize(0)->setChecked(true); });
+  shot(results, out + "/stats-grid-33.png", [](GraphWindow* w) { w->RadioGridSize(2)->setChecked(true); });
+  shot(results, out + "/stats-readout-score.png", [](GraphWindow* w) { w->GraphCanvas_MouseMove(0, 85, 50); });
+  shot(results, out + "/stats-readout-beyond-ten-minutes.png", [](GraphWindow* w) { w->GraphCanvas_MouseMove(1, 30, 50); });
+  shot(results, out + "/stats-readout-right-edge.png", [](GraphWindow* w) { w->GraphCanvas_MouseMove(3, 615, 50); });
+  shot(results, out + "/stats-all-options.png", [](GraphWindow* w) {
+    w->CheckTicks->setChecked(true);
+    w->CheckStraight->setChecked(true);
+    w->RadioGridSize(0)->setChecked(true);
+  });
+  return 0;
+}

@@ -1,0 +1,486 @@
+// The statistics window: its layout and settings, its life from opening to closing, the options that
+// repaint the graphs, the help tags, and its connection to the main window's Stats button and checks.
+#include "Answers.h"
+#include "WindowFixture.h"
+#include "app/StatisticsLink.h"
+#include "controls/AutoButton.h"
+#include "controls/PictureCanvas.h"
+#include "controls/ShapeWidget.h"
+#include "platform/HeldKeys.h"
+#include "resources/Pictures.h"
+#include "stats/GraphCanvas.h"
+#include "stats/GraphWindow.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+const QRgb kBackground = qRgb(0xF6, 0xF6, 0xF6);
+const QRgb kGrid = qRgb(0xD3, 0xD5, 0xC7);
+const QRgb kShadow = qRgb(0xC3, 0xC7, 0xC7);
+
+// A statistics window over its own series, gone at the end of the test.
+struct StatsFixture {
+  ResultsSeries results;
+  GraphWindow* w = nullptr;
+  StatsFixture() {
+    delete GraphWindow::existing();
+    w = GraphWindow::instance(results);
+  }
+  ~StatsFixture() { delete GraphWindow::existing(); }
+  QImage graph(int k) const { return w->GraphCanvas(k)->grab().toImage(); }
+};
+
+// Closing deletes the window once the event loop runs.
+bool waitForDeletion() { return QTest::qWaitFor([] { return GraphWindow::existing() == nullptr; }, 2000); }
+
+// Counts the paints of a widget.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// A main window in Test mode wired to the statistics window as the application wires it.
+struct LinkedFixture : WindowFixture {
+  LinkedFixture() {
+    delete GraphWindow::existing();
+    StatisticsLink::connect(w);
+    w->selectRadio(w->RadioTest);
+    pressNew();
+  }
+  void check() { w->ButtonCheck->click(); }
+  void pressStats(std::initializer_list<int> held = {}) {
+    for (int key : held) HeldKeys::instance().setHeldForTests(key, true);
+    w->PushStats_Action();
+    for (int key : held) HeldKeys::instance().setHeldForTests(key, false);
+  }
+  GraphWindow* stats() const { return GraphWindow::existing(); }
+  // The entry number the read-out shows for a slot of the scores graph, or "" when it is hidden.
+  QString numberAt(int slot) {
+    GraphWindow* s = stats();
+    s->GraphCanvas_MouseExit(0);
+    s->GraphCanvas_MouseMove(0, 30 + 20 * slot, 60);
+    return s->Staticnumber->isVisibleTo(s) ? s->Staticnumber->text() : QString();
+  }
+};
+
+}  // namespace
+
+class StatsWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void opensWithItsDesignedControls_data();
+  void opensWithItsDesignedControls();
+  void opensWithItsDesignedSettings();
+  void oneWindowAtMostAndClosingDestroysIt();
+  void reopeningRestoresTheInitialOptions();
+  void optionsRepaintTheGraphs_data();
+  void optionsRepaintTheGraphs();
+  void graphsReadTheSeriesAtEveryPaint();
+  void demonstrationSeries_data();
+  void demonstrationSeries();
+  void helpTagsFollowTheMouseTips();
+  void questionButtonAsksForTheStatsPage();
+  void returnPressesClose();
+
+  void statsButtonOpensTheWindowAndMarksItOpen();
+  void oneAndDLoadTheDemonstrationAndTheNextCheckFollows();
+  void twoAndCEmptyTheSeries();
+  void aNewCheckRepaintsTheOpenWindow();
+  void practiceModeClosesTheWindow();
+  void mouseTipsSwitchReachesTheOpenWindowOnly();
+  void mainWindowGoingTakesTheStatisticsWindowWithIt();
+};
+
+void StatsWindowTest::opensWithItsDesignedControls_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QRect>("rect");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("GraphCanvas(0)") << "GraphCanvas0" << QRect(43, 14, 630, 120) << QString();
+  QTest::newRow("GraphCanvas(3)") << "GraphCanvas3" << QRect(43, 422, 630, 120) << QString();
+  QTest::newRow("panel") << "RoundRectangle1" << QRect(42, 557, 634, 52) << QString();
+  QTest::newRow("grid frame") << "GroupBox5" << QRect(49, 563, 194, 41) << QString();
+  QTest::newRow("grid caption") << "StaticGridSize3" << QRect(58, 555, 35, 47) << "Grid\nSize:";
+  QTest::newRow("radio 10") << "RadioGridSize0" << QRect(88, 566, 20, 20) << QString();
+  QTest::newRow("radio Off") << "RadioGridSize4" << QRect(216, 566, 20, 20) << QString();
+  QTest::newRow("label 33.3") << "StaticGridSize2" << QRect(148, 584, 25, 20) << "33.3";
+  QTest::newRow("label Off") << "StaticGridSize10" << QRect(216, 584, 17, 20) << "Off";
+  QTest::newRow("CheckTicks") << "CheckTicks" << QRect(269, 566, 20, 20) << QString();
+  QTest::newRow("Ticks") << "StaticGridSize5" << QRect(262, 584, 35, 20) << "Ticks";
+  QTest::newRow("Color") << "StaticGridSize6" << QRect(318, 584, 35, 20) << "Color";
+  QTest::newRow("Straight") << "StaticGridSize7" << QRect(424, 584, 49, 20) << "Straight";
+  QTest::newRow("Shadow") << "StaticGridSize8" << QRect(368, 584, 49, 20) << "Shadow";
+  QTest::newRow("Mouse #s") << "StaticGridSize9" << QRect(480, 584, 49, 20) << "Mouse #s";
+  QTest::newRow("CheckMouse") << "CheckMouse" << QRect(493, 566, 20, 20) << QString();
+  QTest::newRow("question button") << "AutoButton1" << QRect(543, 567, 32, 32) << QString();
+  QTest::newRow("Close") << "ResetButton" << QRect(589, 573, 76, 20) << "Close";
+}
+
+void StatsWindowTest::opensWithItsDesignedControls() {
+  QFETCH(QString, control);
+  QFETCH(QRect, rect);
+  QFETCH(QString, caption);
+  StatsFixture f;
+  GraphWindow* w = f.w;
+  QMap<QString, QWidget*> controls;
+  auto add = [&controls](const char* name, QWidget* widget) { controls.insert(QString::fromLatin1(name), widget); };
+  add("GraphCanvas0", w->GraphCanvas(0));
+  add("GraphCanvas3", w->GraphCanvas(3));
+  add("RoundRectangle1", w->RoundRectangle1);
+  add("GroupBox5", w->GroupBox5);
+  add("RadioGridSize0", w->RadioGridSize(0));
+  add("RadioGridSize4", w->RadioGridSize(4));
+  for (int i : {2, 3, 5, 6, 7, 8, 9, 10}) add(qPrintable(QString("StaticGridSize%1").arg(i)), w->StaticGridSize(i));
+  add("CheckTicks", w->CheckTicks);
+  add("CheckMouse", w->CheckMouse);
+  add("AutoButton1", w->AutoButton1);
+  add("ResetButton", w->ResetButton);
+  QWidget* widget = controls.value(control);
+  QVERIFY(widget);
+  QCOMPARE(widget->parentWidget(), w->content());
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    // A caption keeps its place and widens when the font needs more room than designed.
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->pos(), rect.topLeft());
+    QCOMPARE(label->height(), rect.height());
+    QVERIFY(label->width() >= std::max(rect.width(), label->sizeHint().width()));
+  } else {
+    QCOMPARE(widget->geometry(), rect);
+  }
+  if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), caption);
+}
+
+void StatsWindowTest::opensWithItsDesignedSettings() {
+  StatsFixture f;
+  GraphWindow* w = f.w;
+  w->bringUp();
+  QVERIFY(QTest::qWaitForWindowExposed(w));
+  QCOMPARE(w->windowTitle(), QString("Stats"));
+  QCOMPARE(w->size(), QSize(690, 620));
+  QCOMPARE(w->content()->size(), QSize(690, 620));
+  QCOMPARE(w->minimumSize(), QSize(681, 240));
+  QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
+  QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+  QCOMPARE(w->content()->backdrop(), Pictures::Graphs2c());
+  QVERIFY(w->RadioGridSize(1)->isChecked());
+  QVERIFY(!w->CheckTicks->isChecked());
+  QVERIFY(w->CheckColor->isChecked());
+  QVERIFY(w->CheckShadow->isChecked());
+  QVERIFY(!w->CheckStraight->isChecked());
+  QVERIFY(w->CheckMouse->isChecked());
+  QVERIFY(w->ResetButton->isDefault());
+  QCOMPARE(w->AutoButton1->backdrop(), Pictures::QuestGrey());
+  QCOMPARE(w->AutoButton1->temp, Pictures::QuestGreySEL());
+  for (int i = 0; i < 4; ++i) QCOMPARE(w->Lines[i]->pos(), QPoint(112 + 32 * i, 568));  // white, down to row 598
+  QCOMPARE(w->LastX, 0);
+  QCOMPARE(w->LastY, 0);
+  for (QWidget* part : std::initializer_list<QWidget*>{w->Canvas1, w->StaticText1, w->Staticnumber, w->Oval1, w->Line5})
+    QVERIFY(!part->isVisibleTo(w));
+  // Without mouse tips no control carries a help tag.
+  for (QWidget* child : w->findChildren<QWidget*>()) QCOMPARE(child->toolTip(), QString());
+}
+
+void StatsWindowTest::oneWindowAtMostAndClosingDestroysIt() {
+  ResultsSeries results;
+  delete GraphWindow::existing();
+  QSignalSpy* opened = nullptr;
+  QSignalSpy* closed = nullptr;
+  GraphWindow* w = GraphWindow::instance(results, [&](GraphWindow* made) {
+    opened = new QSignalSpy(made, &GraphWindow::opened);
+    closed = new QSignalSpy(made, &GraphWindow::closed);
+  });
+  QCOMPARE(opened->count(), 1);
+  QCOMPARE(GraphWindow::instance(results, [](GraphWindow*) { QFAIL("made twice"); }), w);
+  QCOMPARE(GraphWindow::existing(), w);
+  w->bringUp();
+  QVERIFY(w->isVisible());
+  w->ResetButton->click();
+  QCOMPARE(closed->count(), 1);
+  QVERIFY(waitForDeletion());
+  QCOMPARE(closed->count(), 1);
+  delete opened;
+  delete closed;
+
+  // A window destroyed without being closed still reports that it is gone.
+  bool closedToo = false;
+  GraphWindow::instance(results, [&](GraphWindow* made) {
+    QObject::connect(made, &GraphWindow::closed, [&] { closedToo = true; });
+  });
+  delete GraphWindow::existing();
+  QVERIFY(closedToo);
+}
+
+void StatsWindowTest::reopeningRestoresTheInitialOptions() {
+  ResultsSeries results;
+  results.record(1, 2, 0, 0);
+  delete GraphWindow::existing();
+  GraphWindow* w = GraphWindow::instance(results);
+  w->GraphCanvas_MouseMove(1, 50, 50);
+  QCOMPARE(w->LastY, 1);
+  w->RadioGridSize(4)->setChecked(true);
+  for (QCheckBox* box : {w->CheckTicks, w->CheckColor, w->CheckShadow, w->CheckStraight, w->CheckMouse})
+    box->setChecked(!box->isChecked());
+  w->close();
+  QVERIFY(waitForDeletion());
+  w = GraphWindow::instance(results);
+  QVERIFY(w->RadioGridSize(1)->isChecked());
+  QVERIFY(!w->CheckTicks->isChecked());
+  QVERIFY(w->CheckColor->isChecked());
+  QVERIFY(w->CheckShadow->isChecked());
+  QVERIFY(!w->CheckStraight->isChecked());
+  QVERIFY(w->CheckMouse->isChecked());
+  QCOMPARE(w->LastX, 0);
+  QCOMPARE(w->LastY, 0);
+  QCOMPARE(results.Counter1(), 1);  // the results stay as they were
+  delete w;
+}
+
+void StatsWindowTest::optionsRepaintTheGraphs_data() {
+  QTest::addColumn<QString>("option");
+  QTest::addColumn<QPoint>("pixel");
+  QTest::addColumn<QRgb>("before");
+  QTest::addColumn<QRgb>("after");
+  // Scores of 100 and 50: the bar of 100 at column 29, the curve to 50, and the empty rest.
+  QTest::newRow("grid 10") << "RadioGridSize0" << QPoint(500, 100) << kBackground << kGrid;
+  QTest::newRow("grid 33.3") << "RadioGridSize2" << QPoint(500, 76) << kBackground << kGrid;
+  QTest::newRow("grid 50") << "RadioGridSize3" << QPoint(500, 60) << kBackground << kGrid;
+  QTest::newRow("grid off") << "RadioGridSize4" << QPoint(500, 90) << kGrid << kBackground;
+  QTest::newRow("ticks") << "CheckTicks" << QPoint(28, 7) << kBackground << qRgb(0, 0, 0);
+  QTest::newRow("colour") << "CheckColor" << QPoint(29, 60) << qRgb(127, 100, 0) << qRgb(0, 0, 0);
+  QTest::newRow("shadow") << "CheckShadow" << QPoint(32, 60) << kShadow << kBackground;
+  QTest::newRow("straight") << "CheckStraight" << QPoint(34, 21) << kBackground << qRgb(0, 0, 0);
+}
+
+void StatsWindowTest::optionsRepaintTheGraphs() {
+  QFETCH(QString, option);
+  QFETCH(QPoint, pixel);
+  QFETCH(QRgb, before);
+  QFETCH(QRgb, after);
+  StatsFixture f;
+  f.results.record(1, 1, 0, 0);
+  f.results.record(1, 2, 0, 0);
+  GraphWindow* w = f.w;
+  if (option == "CheckStraight") w->CheckColor->setChecked(false);
+  f.w->bringUp();
+  QVERIFY(QTest::qWaitForWindowExposed(w));
+  PaintCounter counter;
+  w->GraphCanvas(3)->installEventFilter(&counter);
+  QCOMPARE(f.graph(0).pixel(pixel), before);
+  counter.paints = 0;
+
+  if (option.startsWith("RadioGridSize")) w->RadioGridSize(option.right(1).toInt())->click();
+  const QMap<QString, QCheckBox*> boxes{{"CheckTicks", w->CheckTicks},
+                                        {"CheckColor", w->CheckColor},
+                                        {"CheckShadow", w->CheckShadow},
+                                        {"CheckStraight", w->CheckStraight}};
+  if (boxes.contains(option)) boxes[option]->click();
+  QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 2000);  // every graph is repainted
+  QCOMPARE(f.graph(0).pixel(pixel), after);
+}
+
+void StatsWindowTest::graphsReadTheSeriesAtEveryPaint() {
+  StatsFixture f;
+  QCOMPARE(f.graph(0).pixel(100, 110), kBackground);  // no entry: no baseline
+  f.results.record(1, 1, 0, 0);
+  QCOMPARE(f.graph(0).pixel(100, 110), qRgb(0, 0, 0));
+  QCOMPARE(f.graph(0).pixel(29, 10), qRgb(0, 200, 0));
+  f.w->EmptyGraph();
+  QCOMPARE(f.results.Counter1(), 0);
+  QCOMPARE(f.graph(0).pixel(100, 110), kBackground);
+}
+
+void StatsWindowTest::demonstrationSeries_data() {
+  QTest::addColumn<int>("slot");
+  QTest::addColumn<double>("score");
+  QTest::addColumn<double>("time");
+  QTest::addColumn<double>("averageScore");
+  QTest::addColumn<double>("averageTime");
+  const double table[30][4] = {
+      {100, -240, 100, -240},           {100, 300, 100, 30},
+      {0, 800, 66.6666667, 30},         {100, 360, 70, 140},
+      {50, 800, 58, 140},               {0, 800, 41.66666667, 140},
+      {100, 180, 50, 150},              {100, 120, 56.25, 144},
+      {0, 800, 50, 144},                {0, 800, 45, 144},
+      {25, 800, 43.18181818, 144},      {33, 800, 42.33333333, 144},
+      {75, 800, 44.84615385, 144},      {60, 800, 45.92857143, 144},
+      {50, 800, 46.2, 144},             {30, 800, 45.1875, 144},
+      {100, -240, 48.41176471, 80},     {100, 325, 51.27777778, 115},
+      {100, -240, 53.84210526, 70.625}, {50, 800, 53.65, 70.625},
+      {0, 800, 51.0952381, 70.625},     {25, 800, 49.90909091, 70.625},
+      {0, 800, 47.73913043, 70.625},    {100, -240, 49.91666667, 36.11111111},
+      {0, 800, 47.92, 36.11111111},     {100, 590, 49.92307692, 91.5},
+      {100, -240, 51.77777778, 61.36363636}, {100, 300, 53.5, 81.25},
+      {100, 400, 55.10344828, 105.7692308},  {100, 300, 56.6, 162.5},
+  };
+  for (int i = 0; i < 30; ++i)
+    QTest::addRow("slot %d", 100 + i) << 100 + i << table[i][0] << table[i][1] << table[i][2] << table[i][3];
+}
+
+void StatsWindowTest::demonstrationSeries() {
+  QFETCH(int, slot);
+  QFETCH(double, score);
+  QFETCH(double, time);
+  QFETCH(double, averageScore);
+  QFETCH(double, averageTime);
+  StatsFixture f;
+  for (int i = 0; i < 3; ++i) f.results.record(1, 3, 0, 0);
+  f.w->FillGraph();
+  QCOMPARE(f.results.Counter1(), 130);
+  QCOMPARE(f.results.Scores()[slot], score);
+  QCOMPARE(f.results.TimeTo100s()[slot], time);
+  QCOMPARE(f.results.AverageScores()[slot], averageScore);
+  QCOMPARE(f.results.Average100s()[slot], averageTime);
+  QCOMPARE(f.results.Scores()[1], 100.0 / 3);  // earlier slots are left alone
+}
+
+void StatsWindowTest::helpTagsFollowTheMouseTips() {
+  StatsFixture f;
+  GraphWindow* w = f.w;
+  const QList<QPair<QList<QWidget*>, QString>> tags{
+      {{w->GroupBox5}, "Sets the spacing (units) of grid lines. "},
+      {{w->AutoButton1}, "Displays Z.O.R.V. instructions."},
+      {{w->CheckTicks, w->StaticGridSize(5)}, "Draws dots at the intersection of each entry."},
+      {{w->CheckColor, w->StaticGridSize(6)}, "Use black or colors (green/excellent, red/poor)."},
+      {{w->CheckShadow, w->StaticGridSize(8)}, "Draws a \"drop shadow\" behind the graph line."},
+      {{w->CheckStraight, w->StaticGridSize(7)}, "Draws straight or curved lines."},
+      {{w->CheckMouse, w->StaticGridSize(9)},
+       "When selected, moving the mouse over a graph entry will display its exact value"},
+      {{w->ResetButton}, "Closes this Stats Window"},
+  };
+  w->setMouseTips(true);
+  int tagged = 0;
+  for (const auto& [controls, text] : tags)
+    for (QWidget* control : controls) {
+      QCOMPARE(control->toolTip(), text);
+      ++tagged;
+    }
+  int carrying = 0;
+  for (QWidget* child : w->findChildren<QWidget*>()) carrying += child->toolTip().isEmpty() ? 0 : 1;
+  QCOMPARE(carrying, tagged);
+  w->setMouseTips(false);
+  for (QWidget* child : w->findChildren<QWidget*>()) QCOMPARE(child->toolTip(), QString());
+}
+
+void StatsWindowTest::questionButtonAsksForTheStatsPage() {
+  StatsFixture f;
+  QSignalSpy asked(f.w, &GraphWindow::instructionsRequested);
+  f.w->bringUp();
+  QVERIFY(QTest::qWaitForWindowExposed(f.w));
+  QTest::mouseClick(f.w->AutoButton1, Qt::LeftButton, {}, QPoint(16, 16));
+  QCOMPARE(asked.count(), 1);
+  QCOMPARE(asked.at(0).at(0).toInt(), 6);
+}
+
+void StatsWindowTest::returnPressesClose() {
+  StatsFixture f;
+  f.w->bringUp();
+  QVERIFY(QTest::qWaitForWindowActive(f.w));
+  f.w->CheckTicks->setFocus();
+  QTest::keyClick(f.w->CheckTicks, Qt::Key_Return);
+  QVERIFY(waitForDeletion());
+}
+
+void StatsWindowTest::statsButtonOpensTheWindowAndMarksItOpen() {
+  LinkedFixture f;
+  f.check();
+  QVERIFY(!f.w->StatsOpen);
+  f.pressStats();
+  QVERIFY(f.stats());
+  QVERIFY(f.stats()->isVisible());
+  QVERIFY(f.w->StatsOpen);
+  QCOMPARE(f.numberAt(0), QString("1"));
+  f.pressStats();  // a second press brings the same window up
+  f.stats()->close();
+  QVERIFY(!f.w->StatsOpen);
+  QVERIFY(waitForDeletion());
+}
+
+void StatsWindowTest::oneAndDLoadTheDemonstrationAndTheNextCheckFollows() {
+  LinkedFixture f;
+  f.check();
+  f.pressStats({Qt::Key_1, Qt::Key_D});
+  QCOMPARE(f.w->results().Counter1(), 130);
+  QCOMPARE(f.numberAt(0), QString("101"));
+  QCOMPARE(f.numberAt(29), QString("130"));
+  f.pressNew();
+  Answers::allRight(f.w);
+  f.check();
+  QCOMPARE(f.w->results().Counter1(), 131);
+  QCOMPARE(f.w->results().Scores()[130], 100.0);
+  QCOMPARE(f.numberAt(29), QString("131"));
+}
+
+void StatsWindowTest::twoAndCEmptyTheSeries() {
+  LinkedFixture f;
+  f.check();
+  f.check();
+  f.pressStats();
+  QCOMPARE(f.numberAt(1), QString("2"));
+  f.pressStats({Qt::Key_2, Qt::Key_C});  // the window is open already
+  QCOMPARE(f.w->results().Counter1(), 0);
+  QCOMPARE(f.numberAt(0), QString());
+  QCOMPARE(f.stats()->GraphCanvas(0)->grab().toImage().pixel(100, 110), kBackground);
+  f.check();
+  QCOMPARE(f.numberAt(0), QString("1"));
+  QCOMPARE(f.numberAt(1), QString());
+}
+
+void StatsWindowTest::aNewCheckRepaintsTheOpenWindow() {
+  LinkedFixture f;
+  f.check();
+  f.pressStats();
+  QVERIFY(QTest::qWaitForWindowExposed(f.stats()));
+  PaintCounter counter;
+  f.stats()->GraphCanvas(1)->installEventFilter(&counter);
+  QCoreApplication::processEvents();
+  counter.paints = 0;
+  f.check();
+  QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 2000);
+}
+
+void StatsWindowTest::practiceModeClosesTheWindow() {
+  LinkedFixture f;
+  f.check();
+  f.pressStats();
+  QVERIFY(f.w->StatsOpen);
+  f.w->selectRadio(f.w->RadioPractice);
+  QVERIFY(!f.w->StatsOpen);
+  QVERIFY(waitForDeletion());
+}
+
+void StatsWindowTest::mouseTipsSwitchReachesTheOpenWindowOnly() {
+  LinkedFixture f;
+  f.check();
+  f.w->BoxMouse->setChecked(true);
+  f.pressStats();
+  QCOMPARE(f.stats()->ResetButton->toolTip(), QString("Closes this Stats Window"));
+  f.w->BoxMouse->setChecked(false);
+  QCOMPARE(f.stats()->ResetButton->toolTip(), QString());
+  f.w->BoxMouse->setChecked(true);
+  QCOMPARE(f.stats()->CheckTicks->toolTip(), QString("Draws dots at the intersection of each entry."));
+  f.stats()->close();
+  QVERIFY(waitForDeletion());
+  f.w->BoxMouse->setChecked(false);
+  f.pressStats();
+  QCOMPARE(f.stats()->ResetButton->toolTip(), QString());
+}
+
+void StatsWindowTest::mainWindowGoingTakesTheStatisticsWindowWithIt() {
+  auto* f = new LinkedFixture;
+  f->check();
+  f->pressStats();
+  QPointer<GraphWindow> stats = f->stats();
+  delete f;
+  QVERIFY(stats.isNull());
+}
+
+QTEST_MAIN(StatsWindowTest)
+#include "test_stats_window.moc"
