@@ -13,10 +13,10 @@ namespace {
 GraphWindow* statisticsWindow(Window1* main) {
   return GraphWindow::instance(main->results(), [main](GraphWindow* stats) {
     QObject::connect(stats, &GraphWindow::opened, main, [main, stats] {
-      main->StatsOpen = true;
+      main->setStatsOpen(true);
       if (main->BoxMouse->isChecked()) stats->setMouseTips(true);
     });
-    QObject::connect(stats, &GraphWindow::closed, main, [main] { main->StatsOpen = false; });
+    QObject::connect(stats, &GraphWindow::closed, main, [main] { main->setStatsOpen(false); });
   });
 }
 }  // namespace

@@ -391,15 +391,15 @@ void StatsWindowTest::returnPressesClose() {
 void StatsWindowTest::statsButtonOpensTheWindowAndMarksItOpen() {
   LinkedFixture f;
   f.check();
-  QVERIFY(!f.w->StatsOpen);
+  QVERIFY(!f.w->StatsOpen());
   f.pressStats();
   QVERIFY(f.stats());
   QVERIFY(f.stats()->isVisible());
-  QVERIFY(f.w->StatsOpen);
+  QVERIFY(f.w->StatsOpen());
   QCOMPARE(f.numberAt(0), QString("1"));
   f.pressStats();  // a second press brings the same window up
   f.stats()->close();
-  QVERIFY(!f.w->StatsOpen);
+  QVERIFY(!f.w->StatsOpen());
   QVERIFY(waitForDeletion());
 }
 
@@ -450,9 +450,9 @@ void StatsWindowTest::practiceModeClosesTheWindow() {
   LinkedFixture f;
   f.check();
   f.pressStats();
-  QVERIFY(f.w->StatsOpen);
+  QVERIFY(f.w->StatsOpen());
   f.w->selectRadio(f.w->RadioPractice);
-  QVERIFY(!f.w->StatsOpen);
+  QVERIFY(!f.w->StatsOpen());
   QVERIFY(waitForDeletion());
 }
 
