@@ -50,5 +50,7 @@ void App::showNotices() {
   auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vantelo"), notices.join(QStringLiteral("\n\n")),
                               QMessageBox::Ok, Window1::existing());
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
+  // Not modal: the main window stays usable behind it, and its close box still quits.
+  box->setWindowModality(Qt::NonModal);
+  box->show();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/StartupScreen.h"
+
 #include <QApplication>
 #include <QPointer>
-
-class StartupScreen;
 
 // The application: shows the splash, builds the main window out of sight, hands over, and quits
 // when the main window closes.
@@ -17,7 +17,7 @@ class App : public QApplication {
 
   // The start-up on an existing application object (tests use a shorter splash): draws the splash
   // at once and schedules the main window's creation.
-  static StartupScreen* startUp(int splashMs = 4000);
+  static StartupScreen* startUp(int splashMs = StartupScreen::kSplashMs);
 
   // Creates the main window and hides it.
   static void Open();

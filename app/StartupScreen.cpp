@@ -9,14 +9,17 @@
 #include <QScreen>
 #include <QTimer>
 
-StartupScreen::StartupScreen(int splashMs) : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+StartupScreen::StartupScreen(int splashMs)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), splashMs_(splashMs) {
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(736, 534);
   if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
   SplashTimer = new QTimer(this);
   SplashTimer->setSingleShot(true);
+  SplashTimer->setTimerType(Qt::PreciseTimer);
   SplashTimer->setInterval(splashMs);
   connect(SplashTimer, &QTimer::timeout, this, &StartupScreen::SplashTimer_Action);
+  shown_.start();
   SplashTimer->start();
 }
 
@@ -31,7 +34,14 @@ void StartupScreen::mousePressEvent(QMouseEvent* event) {
   handOver();
 }
 
-void StartupScreen::SplashTimer_Action() { handOver(); }
+void StartupScreen::SplashTimer_Action() {
+  const qint64 left = splashMs_ - shown_.elapsed();
+  if (left > 0) {
+    SplashTimer->start(static_cast<int>(left));
+    return;
+  }
+  handOver();
+}
 
 void StartupScreen::handOver() {
   if (handedOver_) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QTimer;
@@ -9,9 +10,14 @@ class QTimer;
 class StartupScreen : public QWidget {
   Q_OBJECT
  public:
-  explicit StartupScreen(int splashMs = 4000);
+  static constexpr int kSplashMs = 4000;
+  explicit StartupScreen(int splashMs = kSplashMs);
 
   QTimer* SplashTimer = nullptr;
+
+  // The splash timer's handler: hands over once the splash has been up for its whole time. A timer
+  // that fires early (a coarse system timer may) waits out the rest.
+  void SplashTimer_Action();
 
  signals:
   void handedOver();
@@ -21,8 +27,9 @@ class StartupScreen : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  void SplashTimer_Action();
   void handOver();
 
+  QElapsedTimer shown_;
+  int splashMs_;
   bool handedOver_ = false;
 };

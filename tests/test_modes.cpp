@@ -28,6 +28,8 @@ class ModesTest : public QObject {
   void marksAreKeptHiddenInTestAndShownByCheck();
   void practiceShowsEveryBoxAndClosesTheStatistics();
   void cheatIsUntickedByTest();
+  void secondSwitchIntoTestKeepsTheAnswers();
+  void modeSwitchesTurnTheAidsAndStatsOff();
   void statsChordsAreRecognised_data();
   void statsChordsAreRecognised();
   void columnsFollowTheIntervalCount();
@@ -125,6 +127,50 @@ void ModesTest::cheatIsUntickedByTest() {
   QVERIFY(!w->StaticText3->isVisibleTo(w));
   w->selectRadio(w->RadioPractice);
   QVERIFY(!w->BoxCheat->isChecked());
+}
+
+void ModesTest::secondSwitchIntoTestKeepsTheAnswers() {
+  WindowFixture f;
+  Window1* w = f.w;
+  w->selectRadio(w->RadioTest);  // the first switch after New voids the row
+  QVERIFY(!w->NumIntsDirty());
+  Answers::rightInterval(w, 0);
+  Answers::rightNote(w, 2);
+  const int interval = w->IntMenu(0)->currentIndex();
+  const int note = w->NoteMenu(2)->currentIndex();
+  w->selectRadio(w->RadioPractice);
+  QVERIFY(w->IntBox(0)->isVisibleTo(w) && w->IntBox(0)->isChecked());
+  w->selectRadio(w->RadioTest);  // a second switch: nothing is voided or cleared
+  QCOMPARE(w->IntMenu(0)->currentIndex(), interval);
+  QCOMPARE(w->NoteMenu(2)->currentIndex(), note);
+  QVERIFY(w->IntBox(0)->isChecked());
+  QVERIFY(w->Dirty());
+  QVERIFY(!w->IntBox(0)->isVisibleTo(w));  // the marks stay hidden until Check
+  w->ButtonCheck->click();
+  QVERIFY(w->IntBox(0)->isVisibleTo(w) && w->IntBox(0)->isChecked());
+}
+
+void ModesTest::modeSwitchesTurnTheAidsAndStatsOff() {
+  WindowFixture f;
+  Window1* w = f.w;
+  w->BoxShow->setChecked(true);
+  w->BoxCheat->setChecked(true);
+  w->selectRadio(w->RadioTest);
+  QVERIFY(!w->BoxShow->isChecked());
+  QVERIFY(!w->BoxCheat->isChecked() && !w->StaticText3->isVisibleTo(w));
+  QVERIFY(!w->PushStats->isVisibleTo(w));  // no check yet
+  f.pressNew();
+  w->ButtonCheck->click();
+  QVERIFY(w->PushStats->isVisibleTo(w));
+  w->selectRadio(w->RadioTest);  // Test again: the button stays
+  QVERIFY(w->PushStats->isVisibleTo(w));
+  w->selectRadio(w->RadioPractice);
+  QVERIFY(!w->PushStats->isVisibleTo(w));
+  QVERIFY(!w->BoxShow->isChecked() && !w->BoxCheat->isChecked());  // Practice does not tick them again
+  w->selectRadio(w->RadioTest);
+  QVERIFY(!w->PushStats->isVisibleTo(w));  // until the next check
+  w->ButtonCheck->click();
+  QVERIFY(w->PushStats->isVisibleTo(w));
 }
 
 void ModesTest::statsChordsAreRecognised_data() {

@@ -136,7 +136,7 @@ void PlaybackTest::playLightsFirstNoteAndEndPutsLightsOut() {
   f.tick();
   QVERIFY(w->NoteLight(1)->isChecked());
   QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[2]});
-  while (w->TRowTimer->isActive()) f.tick();
+  QVERIFY(f.tickUntilEnding());
   QVERIFY(w->NoteLight(4)->isChecked());
   QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[5]});  // the last note rings until the end timer
   QVERIFY(w->TRowEndTimer->isActive());
@@ -168,7 +168,7 @@ void PlaybackTest::stopInEveryState() {
   if (state != "idle") w->ButtonPlay->click();
   if (state == "playing") f.tick();
   if (state == "ending")
-    while (w->TRowTimer->isActive()) f.tick();
+    QVERIFY(f.tickUntilEnding());
   if (bySpace)
     QTest::keyClick(w, Qt::Key_Space);
   else
@@ -233,8 +233,7 @@ void PlaybackTest::repeatChangeRestartsFromTheFirstNote() {
   w->SliderRepeat->setValue(1);
   QCOMPARE(f.player->sounding(), QList<int>());
   QVERIFY(w->TRowTimer->isActive());  // not stopped
-  while (f.tick()) {
-  }
+  QVERIFY(f.finish());
   QCOMPARE(rowIndices(w, f.player->notesStarted()), (QList<int>{1, 2, 2, 3, 3, 4}));
   QCOMPARE(onsets(f.player).first(), nextTick);  // at the next tick, as it would have come
   QCOMPARE(f.player->sounding(), QList<int>());
@@ -253,8 +252,7 @@ void PlaybackTest::tempoChangeKeepsThePhase() {
   f.player->advance(50);
   w->SliderTempo->setValue(3000);  // dragged on: 100 ms would have been at start + 1100, already past: at once
   QCOMPARE(w->sequencer().nextAtMs(), start + 1350);
-  while (f.tick()) {
-  }
+  QVERIFY(f.finish());
   QCOMPARE(onsets(f.player).mid(onsets(f.player).size() - 5),
            (QList<qint64>{start, start + 1000, start + 1350, start + 1450, start + 1550}));
   QCOMPARE(rowIndices(w, f.player->notesStarted()).mid(f.player->notesStarted().size() - 5), (QList<int>{1, 2, 3, 4, 5}));

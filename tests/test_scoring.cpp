@@ -2,7 +2,6 @@
 #include "Answers.h"
 #include "WindowFixture.h"
 #include "controls/AutoButton.h"
-#include "engine/Scoring.h"
 #include "mainwindow/IntBox.h"
 #include "mainwindow/IntMenu.h"
 #include "mainwindow/NoteBox.h"
@@ -29,41 +28,18 @@ struct TestModeFixture : WindowFixture {
 class ScoringTest : public QObject {
   Q_OBJECT
  private slots:
-  void formatSec_data();
-  void formatSec();
   void runningTime();
   void partScoreRoundsHalfUp();
   void perfectCheckRecordsTheTime();
   void perfectWithinTheSameSecondIsLeftOutOfTheMeanTime();
+  void timeCountsWholeSecondsOfTheClock_data();
+  void timeCountsWholeSecondsOfTheClock();
   void meanTimeCoversTheTimedChecksOnly();
   void twoChecksOfTheSameAnswersFillTwoSlots();
-  void theSeriesWrapsAfterSlot990();
   void noteIsJudgedAgainstTheUsersOwnInterval();
   void unansweredNoteKeepsItsMarkAndCountsAsA();
-  void octaveNeedsTheSameNameTwice();
   void answersInPracticeAreMarkedAtOnce();
 };
-
-void ScoringTest::formatSec_data() {
-  QTest::addColumn<int>("seconds");
-  QTest::addColumn<QString>("text");
-  QTest::newRow("45") << 45 << "45 sec.";
-  QTest::newRow("59") << 59 << "59 sec.";
-  QTest::newRow("60") << 60 << "1 min.";
-  QTest::newRow("61") << 61 << "1.0 min.";
-  QTest::newRow("90") << 90 << "1.5 min.";
-  QTest::newRow("100") << 100 << "1.6 min.";
-  QTest::newRow("630") << 630 << "10. min.";
-  QTest::newRow("3600") << 3600 << "60 min.";
-  QTest::newRow("6000") << 6000 << "100 min.";
-  QTest::newRow("0") << 0 << "0 sec.";
-}
-
-void ScoringTest::formatSec() {
-  QFETCH(int, seconds);
-  QFETCH(QString, text);
-  QCOMPARE(Scoring::formatSec(seconds), text);
-}
 
 void ScoringTest::runningTime() {
   WindowFixture f;
@@ -125,6 +101,35 @@ void ScoringTest::perfectWithinTheSameSecondIsLeftOutOfTheMeanTime() {
   QCOMPARE(w->StaticAvTime->text(), QString());
 }
 
+void ScoringTest::timeCountsWholeSecondsOfTheClock_data() {
+  QTest::addColumn<int>("newAtMs");  // the moment of New within its second
+  QTest::addColumn<int>("takenMs");
+  QTest::addColumn<QString>("time");
+  QTest::addColumn<double>("stored");
+  QTest::newRow("0.2 s across a second") << 900 << 200 << "1 sec." << 599.0;
+  QTest::newRow("0.8 s within a second") << 100 << 800 << "0 sec." << 600.0;
+  QTest::newRow("59.6 s across a minute") << 500 << 59600 << "1 min." << 540.0;
+  QTest::newRow("60.9 s within") << 0 << 60900 << "1 min." << 540.0;
+}
+
+void ScoringTest::timeCountsWholeSecondsOfTheClock() {
+  QFETCH(int, newAtMs);
+  QFETCH(int, takenMs);
+  QFETCH(QString, time);
+  QFETCH(double, stored);
+  WindowFixture f;
+  Window1* w = f.w;
+  QDateTime now(QDate(2026, 12, 12), QTime(10, 0, 0, newAtMs));
+  w->clock = [&now] { return now; };
+  w->selectRadio(w->RadioTest);
+  f.pressNew();
+  Answers::allRight(w);
+  now = now.addMSecs(takenMs);
+  w->ButtonCheck->click();
+  QCOMPARE(w->StaticTestTime->text(), time);
+  QCOMPARE(w->results().TimeTo100s()[0], stored);
+}
+
 void ScoringTest::meanTimeCoversTheTimedChecksOnly() {
   TestModeFixture f;
   Window1* w = f.w;
@@ -160,19 +165,6 @@ void ScoringTest::twoChecksOfTheSameAnswersFillTwoSlots() {
   QCOMPARE(w->results().AverageScores()[1], 25.0);
 }
 
-void ScoringTest::theSeriesWrapsAfterSlot990() {
-  TestModeFixture f;
-  Window1* w = f.w;
-  for (int i = 0; i < 991; ++i) w->GetScore();
-  QCOMPARE(w->results().Counter1(), 0);
-  Answers::allRight(w);
-  w->GetScore();
-  QCOMPARE(w->results().Counter1(), 1);
-  QCOMPARE(w->results().Scores()[0], 100.0);
-  QCOMPARE(w->results().AverageScores()[0], 100.0);  // the mean covers slot 0 alone
-  QCOMPARE(w->results().Scores()[990], 0.0);
-}
-
 void ScoringTest::noteIsJudgedAgainstTheUsersOwnInterval() {
   WindowFixture f;
   Window1* w = f.w;
@@ -206,19 +198,6 @@ void ScoringTest::unansweredNoteKeepsItsMarkAndCountsAsA() {
   QVERIFY(w->NoteBox(3)->isChecked());
   w->NoteMenu(3)->choose(8);  // "Db"
   QVERIFY(!w->NoteBox(3)->isChecked());
-}
-
-void ScoringTest::octaveNeedsTheSameNameTwice() {
-  WindowFixture f;
-  Window1* w = f.w;
-  w->NoteMenu(0)->setCurrentIndex(9);  // C
-  for (int octaveIndex : {0, 24}) {     // "+P8" and "-P8"
-    w->IntMenu(0)->choose(octaveIndex);
-    w->NoteMenu(1)->choose(9);
-    QVERIFY(w->NoteBox(1)->isChecked());
-    w->NoteMenu(1)->choose(10);
-    QVERIFY(!w->NoteBox(1)->isChecked());
-  }
 }
 
 void ScoringTest::answersInPracticeAreMarkedAtOnce() {

@@ -9,9 +9,12 @@
 #include "mainwindow/NoteLight.h"
 #include "mainwindow/NoteMenu.h"
 #include "mainwindow/Window1.h"
+#include "platform/UserNotices.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +32,9 @@ class StartupTest : public QObject {
   void clickHandsOverAtOnceAndOnlyOnce();
   void clickBeforeTheMainWindowExistsCreatesItFullySetUp();
   void closingTheMainWindowQuits();
+  void splashStaysItsFourSeconds();
+  void timerFiringEarlyWaitsOutTheSplash();
+  void noticeLeavesTheMainWindowClosable();
 };
 
 void StartupTest::cleanup() {
@@ -123,6 +129,55 @@ void StartupTest::closingTheMainWindowQuits() {
   QVERIFY(!timedOut);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(w.isNull());
+}
+
+void StartupTest::splashStaysItsFourSeconds() {
+  StartupScreen plain;
+  QCOMPARE(plain.SplashTimer->interval(), 4000);
+  QVERIFY(plain.SplashTimer->isSingleShot());
+  QCOMPARE(plain.SplashTimer->timerType(), Qt::PreciseTimer);
+  QPointer<StartupScreen> started = App::startUp();
+  QCOMPARE(started->SplashTimer->interval(), 4000);
+  QVERIFY(started->SplashTimer->isActive());
+  started->close();
+}
+
+void StartupTest::timerFiringEarlyWaitsOutTheSplash() {
+  QElapsedTimer sinceStart;
+  sinceStart.start();
+  QPointer<StartupScreen> splash = App::startUp(400);
+  QSignalSpy handedOver(splash.data(), &StartupScreen::handedOver);
+  splash->SplashTimer_Action();  // as a coarse timer firing long before its time would
+  QCOMPARE(handedOver.count(), 0);
+  QVERIFY(splash->SplashTimer->isActive());
+  QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 1, 5000);
+  QVERIFY(sinceStart.elapsed() >= 400);
+}
+
+void StartupTest::noticeLeavesTheMainWindowClosable() {
+  UserNotices::clearForTests();
+  QPointer<StartupScreen> splash = App::startUp(10);
+  QTRY_VERIFY(Window1::existing() && Window1::existing()->isVisible());
+  QPointer<Window1> w = Window1::existing();
+  UserNotices::report(QStringLiteral("test/notice"), QStringLiteral("No sound: a test notice."));
+  App::showNotices();
+  QPointer<QMessageBox> notice = w->findChild<QMessageBox*>();
+  QVERIFY(notice && notice->isVisible());
+  QCOMPARE(notice->text(), QString("No sound: a test notice."));
+  // The notice does not block the window behind it: its close box still ends the application.
+  QCOMPARE(notice->windowModality(), Qt::NonModal);
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+  bool timedOut = false;
+  QTimer::singleShot(0, w.data(), [&] { w->close(); });
+  QTimer::singleShot(5000, qApp, [&] {
+    timedOut = true;
+    QCoreApplication::quit();
+  });
+  QCoreApplication::exec();
+  QVERIFY(!timedOut);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(w.isNull());
+  QVERIFY(notice.isNull());
 }
 
 QTEST_MAIN(StartupTest)

@@ -1,5 +1,7 @@
-// The Test-mode results: scores, times to 100 %, running averages and the series' slots.
+// The Test-mode results: scores, times to 100 %, running averages, the series' slots and the
+// time texts.
 #include "engine/ResultsSeries.h"
+#include "engine/Scoring.h"
 
 #include <QtTest>
 
@@ -11,6 +13,8 @@ class ResultsTest : public QObject {
   void averagesCoverTheSeries();
   void theSeriesWrapsAfterSlot990();
   void demonstrationAndEmptying();
+  void formatSec_data();
+  void formatSec();
 };
 
 void ResultsTest::oneCheck_data() {
@@ -87,6 +91,27 @@ void ResultsTest::demonstrationAndEmptying() {
   QCOMPARE(series.Counter1(), 1);
   series.restart();
   QCOMPARE(series.Counter1(), 0);
+}
+
+void ResultsTest::formatSec_data() {
+  QTest::addColumn<int>("seconds");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("45") << 45 << "45 sec.";
+  QTest::newRow("59") << 59 << "59 sec.";
+  QTest::newRow("60") << 60 << "1 min.";
+  QTest::newRow("61") << 61 << "1.0 min.";
+  QTest::newRow("90") << 90 << "1.5 min.";
+  QTest::newRow("100") << 100 << "1.6 min.";
+  QTest::newRow("630") << 630 << "10. min.";
+  QTest::newRow("3600") << 3600 << "60 min.";
+  QTest::newRow("6000") << 6000 << "100 min.";
+  QTest::newRow("0") << 0 << "0 sec.";
+}
+
+void ResultsTest::formatSec() {
+  QFETCH(int, seconds);
+  QFETCH(QString, text);
+  QCOMPARE(Scoring::formatSec(seconds), text);
 }
 
 QTEST_APPLESS_MAIN(ResultsTest)

@@ -137,7 +137,8 @@ void SequencerTest::repeatChangeRestartsFromTheFirstNote() {
   sequencer.setRepeat(1);
   QCOMPARE(sequencer.state(), Sequencer::State::Playing);  // not stopped
   QList<int> rest;
-  while (sequencer.state() == Sequencer::State::Playing) rest << sequencer.tick(row, 3).note - 60;
+  for (int guard = 0; guard < 100 && sequencer.state() == Sequencer::State::Playing; ++guard)
+    rest << sequencer.tick(row, 3).note - 60;
   QCOMPARE(rest, (QList<int>{1, 2, 2, 3, 3, 4}));
 }
 

@@ -49,11 +49,23 @@ bool WindowFixture::tick() {
   return true;
 }
 
-bool WindowFixture::playThrough(int maxTicks) {
-  w->ButtonPlay->click();
+bool WindowFixture::tickUntilEnding(int maxTicks) {
+  for (int i = 0; i < maxTicks; ++i) {
+    if (!w->TRowTimer->isActive()) return true;
+    tick();
+  }
+  return false;
+}
+
+bool WindowFixture::finish(int maxTicks) {
   for (int i = 0; i < maxTicks; ++i)
     if (!tick()) return true;
   return false;
+}
+
+bool WindowFixture::playThrough(int maxTicks) {
+  w->ButtonPlay->click();
+  return finish(maxTicks);
 }
 
 bool WindowFixture::showActive() {

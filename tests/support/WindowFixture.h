@@ -26,6 +26,11 @@ class WindowFixture {
   // Moves the player's clock to the sequencer's next moment and runs the timer due then, as the
   // running application would; false when neither playback timer runs.
   bool tick();
+  // Ticks until the row's last note has started (the row is ending); false if that takes more
+  // than maxTicks.
+  bool tickUntilEnding(int maxTicks = 500);
+  // Ticks until the row has ended; false if that takes more than maxTicks.
+  bool finish(int maxTicks = 500);
   // Plays to the end of the row from Play; false if it does not end within maxTicks.
   bool playThrough(int maxTicks = 500);
   // Shows the window and makes it the active one, so that its keys reach it.
