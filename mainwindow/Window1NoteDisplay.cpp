@@ -45,6 +45,4 @@ void Window1::releaseHeldNote() {
   heldNote_ = 0;
 }
 
-void Window1::showNoIntervalAlert() {
-  // The alert window comes later; until then New with no interval ticked does nothing.
-}
+void Window1::showNoIntervalAlert() { emit noIntervalAlertRequested(); }
