@@ -34,7 +34,7 @@ Menu::Menu(QObject* parent)
       MouseTipsMenu(makeItem(this, "MouseTipsMenu", QStringLiteral("Mouse Tips On"))),
       FileQuit(makeItem(this, "FileQuit", QStringLiteral("Quit"))) {
   FileQuit->setMenuRole(QAction::QuitRole);
-  FileQuit->setShortcut(QKeySequence::Quit);
+  FileQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));  // the command key on a Mac; some desktops bind no Quit key
   connect(FileQuit, &QAction::triggered, qApp, &QCoreApplication::quit);
   connect(aboutZORV, &QAction::triggered, this, [this] { run(&MenuHandlers::aboutZORV); });
   connect(ZORVLic, &QAction::triggered, this, [this] { run(&MenuHandlers::ZORVLic); });

@@ -28,7 +28,7 @@ class AlertWindow : public QDialog, public SingleWindow<AlertWindow> {
  private:
   friend class SingleWindow<AlertWindow>;
   AlertWindow();
-  void Open() {}
+  void Open() {}  // nothing to do once made: the alert keeps its frame and has no handler to name
 
   PictureCanvas* content_;
 };
