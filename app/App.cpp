@@ -1,13 +1,16 @@
 #include "app/App.h"
 
+#include "app/Menu.h"
 #include "app/StartupScreen.h"
-#include "app/StatisticsLink.h"
+#include "app/WindowLinks.h"
+#include "controls/DesignLook.h"
 #include "mainwindow/Window1.h"
 #include "platform/HeldKeys.h"
+#include "platform/RuntimeError.h"
 #include "platform/UserNotices.h"
 
 #include <QMessageBox>
-#include "controls/DesignLook.h"
+#include <QPushButton>
 #include <QTimer>
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
@@ -16,13 +19,55 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
   applyDesignLook();
   // Closing the main window quits, whatever other window is still open.
   setQuitOnLastWindowClosed(false);
+  Menu::provideToWindows();
 }
 
 int App::run() {
-  startUp();
-  const int code = exec();
+  int code = 1;
+  try {
+    startUp();
+    code = exec();
+  } catch (const std::exception& error) {  // before the event loop ran: nothing else can catch it
+    reportFatal(QString::fromUtf8(error.what()));
+  }
   delete Window1::existing();  // stops every note still sounding before the player goes
   return code;
+}
+
+bool App::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const RuntimeError& error) {
+    fail(error.message());
+  } catch (const std::exception& error) {
+    fail(QString::fromUtf8(error.what()));
+  }
+  return false;
+}
+
+void App::fail(const QString& message) {
+  if (failing_) return;  // already on the way out
+  failing_ = true;
+  if (Window1* main = Window1::existing()) main->ButtonStop->click();  // silence before anything else
+  // Reported once the event in which it happened has been left.
+  QMetaObject::invokeMethod(
+      this,
+      [message] {
+        reportFatal(message);
+        QCoreApplication::exit(1);
+      },
+      Qt::QueuedConnection);
+}
+
+void App::reportFatal(const QString& message) {
+  QString shown = message;
+  shown.replace(QChar(13), QChar(10));  // one location name to a line
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Vantelo"),
+                  QStringLiteral("Vantelo met an error it cannot recover from and has to quit."), QMessageBox::Ok);
+  box.setInformativeText(shown);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("Quit"));
+  box.exec();
 }
 
 StartupScreen* App::startUp(int splashMs) {
@@ -39,8 +84,7 @@ StartupScreen* App::startUp(int splashMs) {
 }
 
 void App::Open() {
-  Window1* main = Window1::instance();
-  StatisticsLink::connect(main);
+  Window1* main = WindowLinks::mainWindow();
   if (!main->isVisible()) main->hide();
 }
 

@@ -24,4 +24,14 @@ class App : public QApplication {
 
   // Shows the problems reported so far (no sound, missing pictures) in one message box.
   static void showNotices();
+
+  // Every event passes here: an error that no handler caught stops the music, is shown to the user
+  // with its whole message, and ends the application.
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  void fail(const QString& message);
+  static void reportFatal(const QString& message);
+
+  bool failing_ = false;
 };

@@ -1,5 +1,6 @@
 #include "app/StartupScreen.h"
 
+#include "app/WindowLinks.h"
 #include "mainwindow/Window1.h"
 #include "resources/Pictures.h"
 
@@ -48,6 +49,6 @@ void StartupScreen::handOver() {
   handedOver_ = true;
   SplashTimer->stop();
   close();
-  Window1::instance()->show();
+  WindowLinks::mainWindow()->show();
   emit handedOver();
 }

@@ -2,6 +2,7 @@
 
 #include "mainwindow/Window1.h"
 #include "stats/GraphWindow.h"
+#include "windows/InfoWindow.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -16,6 +17,8 @@ GraphWindow* statisticsWindow(Window1* main) {
       main->setStatsOpen(true);
       if (main->BoxMouse->isChecked()) stats->setMouseTips(true);
     });
+    QObject::connect(stats, &GraphWindow::instructionsRequested, stats,
+                     [](int page) { InfoWindow::showPage(page); });
     QObject::connect(stats, &GraphWindow::closed, main, [main] { main->setStatsOpen(false); });
   });
 }
@@ -31,7 +34,7 @@ void connect(Window1* main) {
   QObject::connect(main, &Window1::statisticsWindowMustClose, main, [] {
     if (GraphWindow* stats = GraphWindow::existing()) stats->close();
   });
-  QObject::connect(main->BoxMouse, &QCheckBox::toggled, main, [](bool on) {
+  QObject::connect(main, &Window1::statisticsTipsChanged, main, [](bool on) {
     if (GraphWindow* stats = GraphWindow::existing()) stats->setMouseTips(on);
   });
   // The window reads the main window's series, so it goes first, without reporting back to a

@@ -33,6 +33,7 @@ Window1::Window1() : notePlayer_(makeNotePlayer()) {
   content_->setFillColor(QColor(0xBE, 0xC0, 0xBC));
   content_->setBackdrop(Pictures::NewBackground6());
   setCentralWidget(content_);
+  installMenu();
   setWindowHeight(680);
 
   // Creation order is stacking order: the key hit areas lie under the keyboard picture, the black
@@ -44,6 +45,7 @@ Window1::Window1() : notePlayer_(makeNotePlayer()) {
   buildKeyboard();
   buildAidsArea();
   buildTimers();
+  connectMouseTips();
   // The picture buttons open as controls do, before the window's own opening set-up.
   PushStats->open();
   AutoButton1->open();

@@ -18,6 +18,7 @@
 #include <vector>
 
 class AutoButton;
+class QAction;
 class IntBox;
 class IntMenu;
 class IntSelBox;
@@ -246,6 +247,25 @@ class Window1 : public QMainWindow {
   void AutoButton1_open();
   void AutoButton1_Action();
 
+  // ---- Mouse tips ----
+  // Gives the controls their help tags (BoxMouse ticked) or takes them away.
+  void BoxMouse_Action();
+
+  // ---- Menu ----
+  // The items of the window's menu bar, by name; null before the application provides the menu.
+  QAction* FileMenu() const;
+  QAction* aboutZORV() const;
+  QAction* ZORVLic() const;
+  QAction* instructionsmenu() const;
+  QAction* MouseTipsMenu() const;
+  QAction* FileQuit() const;
+  void AboutZORV_Action();
+  void ZORVLic_Action();
+  void Instructionsmenu_Action();
+  void MouseTipsMenu_Action();
+  // Before the menu opens over this window: the mouse-tips item says what choosing it will do.
+  void EnableMenuItems();
+
   // ---- Window ----
   // Checks the radio button (if it is not already) and runs its handler, as selecting it in code does.
   void selectRadio(QRadioButton* button);
@@ -261,6 +281,13 @@ class Window1 : public QMainWindow {
   void statisticsEmptyRequested();
   void statisticsWindowMustClose();
   void instructionsRequested();
+  void aboutBoxRequested();
+  void licenseRequested();
+  // New found no interval ticked: the alert must be shown modally before New returns.
+  void noIntervalAlertRequested();
+  // The mouse tips were switched on or off while the statistics window is open (StatsOpen), whose
+  // controls take their tags or lose them with the main window's.
+  void statisticsTipsChanged(bool on);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -276,6 +303,8 @@ class Window1 : public QMainWindow {
   void buildKeyboard();
   void buildAidsArea();
   void buildTimers();
+  void installMenu();
+  void connectMouseTips();
   void Open();
 
   // Starts or stops a note now on the player, keeping the set of notes that sound.

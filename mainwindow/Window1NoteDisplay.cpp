@@ -51,6 +51,4 @@ void Window1::releaseHeldNote() {
   heldNote_.reset();
 }
 
-void Window1::showNoIntervalAlert() {
-  // The alert window comes later; until then New with no interval ticked does nothing.
-}
+void Window1::showNoIntervalAlert() { emit noIntervalAlertRequested(); }

@@ -25,5 +25,6 @@ void Window1::Open() {
   ListBox1->setCurrentRow(0);
   RadioActualPitch->setChecked(true);
   BoxMouse->setChecked(false);
+  BoxMouse_Action();  // the off state, although the box was unticked already
   ButtonNew->click();
 }

@@ -2,7 +2,10 @@
 #include "stats/GraphWindow.h"
 
 #include "controls/AutoButton.h"
+#include "controls/HelpTagsBeneath.h"
 #include "controls/PictureCanvas.h"
+#include "controls/SharedMenuBar.h"
+#include "controls/WindowFrame.h"
 #include "resources/Pictures.h"
 #include "stats/GraphCanvas.h"
 
@@ -11,6 +14,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,8 +39,12 @@ GraphWindow::GraphWindow(ResultsSeries& results) : results_(results) {
   content_->setFillColor(Qt::white);
   content_->setBackdrop(Pictures::Graphs2c());
   setCentralWidget(content_);
-  resize(690, 620);
-  setMinimumSize(681, 240);
+  // The shared menu bar sits above the designed 690 × 620 content; the window grows by its height.
+  SharedMenuBar::install(this, SharedMenuBar::mainWindowCommands());
+  const int bar = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
+  resize(690, 620 + bar);
+  setMinimumSize(681, 240 + bar);
+  HelpTagsBeneath::install(content_);
 
   // Creation order is stacking order: the read-out lies over the graphs and the panel.
   buildGraphs();
@@ -50,9 +58,7 @@ GraphWindow::~GraphWindow() { Close(); }
 void GraphWindow::Open() {
   open_ = true;
   emit opened();
-  // The window has no collapse (minimise) control.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  removeCollapseBox(this);
 }
 
 // Raised once, whether the window is closed or destroyed without closing (at the program's end).

@@ -341,12 +341,18 @@ void PlaybackTest::pressesAreStoppedByTheirRelease() {
   // Whatever a press starts, its release stops, whatever happened in between.
   WindowFixture f;
   Window1* w = f.w;
+  f.tickOnly({12});
+  f.pressNew();
+  const int held = w->row().ActualNote[1];
   QTest::mousePress(w->NoteLight(0), Qt::LeftButton);
+  // A new row of octaves on another pitch class plays and stops while the light is held.
+  const int start = held - 60 < 12 ? held - 60 + 1 : held - 60 - 1;
+  f.script({(start + 12.5) / 25});
   f.pressNew();
   w->ButtonPlay->click();
   f.tick();
   w->ButtonStop->click();
-  QVERIFY(f.player->sounding().contains(f.player->notesStarted().first()));  // still held
+  QCOMPARE(f.player->sounding(), QList<int>{held});  // still held
   QTest::mouseRelease(w->NoteLight(0), Qt::LeftButton, {}, QPoint(-40, 90));  // released off the light
   QCOMPARE(f.player->sounding(), QList<int>());
 }

@@ -227,61 +227,37 @@ QImage pointerArrow() {
   return PaintKit::keyedFace(image, arrow);
 }
 
-QImage mouseReadout() {
+QImage mouseTip() {
   QImage image = PaintKit::blankImage(264, 68, QColor(255, 255, 255));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
-  const QRectF area(1.5, 1.5, 261, 65);
+  // A patch of the main window with the "New" button, the pointer resting on it.
+  const QRectF patch(1.5, 1.5, 261, 65);
   p.setPen(QPen(QColor(0xC8, 0xCB, 0xD0), 1));
-  p.setBrush(QColor(0xF6, 0xF6, 0xF6));
-  p.drawRoundedRect(area, 6, 6);
-  const int baseline = 57;
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(QColor(0xD3, 0xD5, 0xC7));
-  for (int y = baseline - 12; y > 4; y -= 12) p.drawLine(12, y, 262, y);
-  for (int x = 12; x < 262; x += 20) p.drawLine(x, 6, x, baseline);
-  p.setPen(QColor(0, 0, 0));
-  p.drawLine(11, baseline, 262, baseline);
-  p.setRenderHint(QPainter::Antialiasing);
-  // A score line coloured green (high) to red (low), as the graphs colour it.
-  const double values[] = {40, 55, 35, 70, 60, 85, 75, 95, 80, 90, 100, 88, 96};
-  QPointF points[13];
-  for (int s = 0; s < 13; ++s) points[s] = QPointF(12.5 + 20 * s, baseline + 0.5 - values[s] * 0.4);
-  p.setPen(QPen(QColor(0xC3, 0xC7, 0xC7), 3));
-  p.drawPolyline(points, 13);
-  for (int s = 0; s + 1 < 13; ++s) {
-    const double level = (values[s] + values[s + 1]) / 200.0;
-    p.setPen(QPen(QColor(static_cast<int>(254 * (1 - level)), static_cast<int>(200 * level), 0), 2));
-    p.drawLine(points[s] - QPointF(1, 1), points[s + 1] - QPointF(1, 1));
-  }
-  // The read-out on slot 5: marker, drop line, entry number and the dark value box.
-  const QPointF spot = points[5] - QPointF(1, 1);
-  p.setPen(QPen(QColor(0, 0, 0), 1));
-  p.drawLine(QPointF(spot.x(), spot.y() + 3), QPointF(spot.x(), baseline));
-  p.setBrush(QColor(255, 255, 255));
-  p.drawEllipse(spot, 3.5, 3.5);
-  QFont small(PaintKit::serifFamily());
-  small.setPixelSize(9);
-  p.setFont(small);
-  p.drawText(QRectF(spot.x() - 10, baseline + 1, 20, 10), Qt::AlignCenter, QStringLiteral("6"));
-  const QRectF box(spot.x() + 7, spot.y() - 19, 46, 16);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0x58, 0x58, 0x58));
-  p.drawRoundedRect(box, 3, 3);
-  p.setFont(sans(11, true));
-  p.setPen(QColor(0xFE, 0xFE, 0xFE));
-  p.drawText(box, Qt::AlignCenter, QStringLiteral("85%"));
-  // The mouse pointer resting just right of the point.
+  p.setBrush(QColor(0xBE, 0xC0, 0xBC));
+  p.drawRoundedRect(patch, 6, 6);
+  pushButton(p, QRectF(12.5, 8.5, 64, 21), QStringLiteral("New"), true);
+  // The help box the pointer brings up: pale yellow, thin dark border, the button's own tip.
+  const QRectF tip(50.5, 30.5, 206, 31);
+  PaintKit::softShadow(p, tip, 2, 3, 60, 1.5);
+  p.setPen(QPen(QColor(0x76, 0x76, 0x6A), 1));
+  p.setBrush(QColor(0xFF, 0xFF, 0xDC));
+  p.drawRect(tip);
+  p.setFont(sans(10));
+  p.setPen(QColor(0x10, 0x10, 0x10));
+  p.drawText(tip.adjusted(5, 2, -4, -2), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+             QStringLiteral("Creates a new, random tone row with the currently set number of intervals."));
+  // The mouse pointer over the button.
   QPainterPath pointer;
-  const QPointF tip = spot + QPointF(4, 4);
-  pointer.moveTo(tip);
-  pointer.lineTo(tip + QPointF(0, 14));
-  pointer.lineTo(tip + QPointF(3.5, 10.5));
-  pointer.lineTo(tip + QPointF(6, 16));
-  pointer.lineTo(tip + QPointF(8, 15));
-  pointer.lineTo(tip + QPointF(5.5, 9.8));
-  pointer.lineTo(tip + QPointF(10, 9.8));
+  const QPointF at(58, 11);
+  pointer.moveTo(at);
+  pointer.lineTo(at + QPointF(0, 14));
+  pointer.lineTo(at + QPointF(3.5, 10.5));
+  pointer.lineTo(at + QPointF(6, 16));
+  pointer.lineTo(at + QPointF(8, 15));
+  pointer.lineTo(at + QPointF(5.5, 9.8));
+  pointer.lineTo(at + QPointF(10, 9.8));
   pointer.closeSubpath();
   p.setPen(QPen(QColor(0xFE, 0xFE, 0xFE), 1));
   p.setBrush(QColor(0, 0, 0));

@@ -157,15 +157,18 @@ QImage splash() {
 }
 
 QImage aboutBackdrop() {
+  // Translucent, so that it lies over each window's own colour: white under the about box, grey
+  // under the alert, whose embossed message needs a grey ground.
   const int w = 382;
   const int h = 350;
-  QImage image = PaintKit::blankImage(w, h, QColor(0xF4, 0xF5, 0xF8));
+  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient fill(0, 0, 0, h);
-  fill.setColorAt(0, QColor(0xE4, 0xE7, 0xEE));
-  fill.setColorAt(0.35, QColor(0xF3, 0xF4, 0xF7));
-  fill.setColorAt(1, QColor(0xFB, 0xFB, 0xFC));
+  fill.setColorAt(0, QColor(0x2A, 0x45, 0x80, 30));
+  fill.setColorAt(0.35, QColor(0x2A, 0x45, 0x80, 10));
+  fill.setColorAt(1, QColor(0x2A, 0x45, 0x80, 0));
   p.fillRect(image.rect(), fill);
   // A faint staff curving through the upper part, the house motif, kept light behind the texts.
   p.setPen(QPen(QColor(0x9E, 0xAE, 0xC8, 45), 1));

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
       {185, "PracticeTest", [] { return Illustrations::modeSwitch(false); }},
       {186, "cheat", [] { return Illustrations::cheatDisplay(); }},
       {187, "arrow", [] { return Illustrations::pointerArrow(); }},
-      {188, "MouseNum", [] { return Illustrations::mouseReadout(); }},
+      {188, "MouseNum", [] { return Illustrations::mouseTip(); }},
       {189, "Statshelp", [] { return Illustrations::statsButtonHelp(); }},
       {190, "Sharps", [&] { return ButtonFaces::sharpFlatSwitch(SwitchFace::Sharps, switchPatch); }},
       {191, "Flats", [&] { return ButtonFaces::sharpFlatSwitch(SwitchFace::Flats, switchPatch); }},
@@ -81,7 +81,10 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (const Job& job : jobs) {
     const QString file = out.filePath(QStringLiteral("%1.png").arg(job.id));
-    const QImage image = job.paint().convertToFormat(QImage::Format_RGB32);
+    // Opaque pictures are stored without alpha; a translucent one (the about box's and alert's
+    // backdrop) keeps it, to lie over its window's colour.
+    const QImage painted = job.paint();
+    const QImage image = painted.convertToFormat(painted.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (!image.save(file, "PNG")) {
       err << "cannot write " << file << " (" << job.name << ")\n";
       ++failures;

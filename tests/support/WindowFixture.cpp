@@ -22,6 +22,8 @@ WindowFixture::WindowFixture(unsigned seed, Clock clock) : rng_(seed) {
     }
     return std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
   });
+  // The opening row was drawn before the seeded source was in place: draw one from the seed.
+  pressNew();
 }
 
 WindowFixture::~WindowFixture() { delete Window1::existing(); }

@@ -1,4 +1,4 @@
-#include "mainwindow/WidgetFactory.h"
+#include "controls/WidgetFactory.h"
 
 #include "controls/DesignFont.h"
 #include "controls/ShapeWidget.h"

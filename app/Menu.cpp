@@ -1,0 +1,76 @@
+#include "app/Menu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+QAction* makeItem(QObject* parent, const char* name, const QString& caption) {
+  auto* action = new QAction(caption, parent);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setMenuRole(QAction::NoRole);  // every item stays in "Help", also on a global menu bar
+  return action;
+}
+}  // namespace
+
+Menu& Menu::instance() {
+  static QPointer<Menu> menu;
+  if (!menu) menu = new Menu(QCoreApplication::instance());
+  return *menu;
+}
+
+void Menu::provideToWindows() {
+  SharedMenuBar::setInstaller([](QWidget* window, const MenuHandlers& handlers) { instance().install(window, handlers); });
+}
+
+Menu::Menu(QObject* parent)
+    : QObject(parent),
+      aboutZORV(makeItem(this, "aboutZORV", QStringLiteral("About Z.O.R.V."))),
+      ZORVLic(makeItem(this, "ZORVLic", QStringLiteral("License Agreement "))),
+      instructionsmenu(makeItem(this, "instructionsmenu", QStringLiteral("Instructions"))),
+      MouseTipsMenu(makeItem(this, "MouseTipsMenu", QStringLiteral("Mouse Tips On"))),
+      FileQuit(makeItem(this, "FileQuit", QStringLiteral("Quit"))) {
+  FileQuit->setMenuRole(QAction::QuitRole);
+  FileQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));  // the command key on a Mac; some desktops bind no Quit key
+  connect(FileQuit, &QAction::triggered, qApp, &QCoreApplication::quit);
+  connect(aboutZORV, &QAction::triggered, this, [this] { run(&MenuHandlers::aboutZORV); });
+  connect(ZORVLic, &QAction::triggered, this, [this] { run(&MenuHandlers::ZORVLic); });
+  connect(instructionsmenu, &QAction::triggered, this, [this] { run(&MenuHandlers::instructionsmenu); });
+  connect(MouseTipsMenu, &QAction::triggered, this, [this] { run(&MenuHandlers::MouseTipsMenu); });
+}
+
+QMenuBar* Menu::install(QWidget* window, const MenuHandlers& handlers) {
+  auto* bar = new QMenuBar(window);
+  auto* help = new QMenu(QStringLiteral("&Help"), bar);
+  help->setObjectName(QStringLiteral("FileMenu"));
+  help->menuAction()->setObjectName(QStringLiteral("FileMenu"));
+  help->addActions({aboutZORV, ZORVLic, instructionsmenu, MouseTipsMenu});
+  help->addSeparator();
+  help->addAction(FileQuit);
+  bar->addMenu(help);
+
+  // Opening the menu makes this window the one that handles the command chosen.
+  connect(help, &QMenu::aboutToShow, this, [this, window, handlers] {
+    front_ = window;
+    frontHandlers_ = handlers;
+    if (handlers.EnableMenuItems) handlers.EnableMenuItems();
+  });
+
+  if (auto* main = qobject_cast<QMainWindow*>(window)) {
+    main->setMenuBar(bar);
+  } else if (window->layout()) {
+    window->layout()->setMenuBar(bar);
+  }
+  // A window of fixed size keeps its content's designed size and grows by the bar's height.
+  if (window->minimumSize() == window->maximumSize()) window->setFixedSize(window->sizeHint());
+  return bar;
+}
+
+void Menu::run(std::function<void()> MenuHandlers::*command) {
+  if (!front_) return;
+  const std::function<void()> handler = frontHandlers_.*command;
+  if (handler) handler();
+}

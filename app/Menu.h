@@ -1,0 +1,42 @@
+#pragma once
+
+#include "controls/SharedMenuBar.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QMenuBar;
+class QWidget;
+
+// The application's one menu, "Help", with its five items. Every window but the splash carries it
+// in a menu bar of its own (or in the desktop's global menu bar, where there is one); the items are
+// the same objects in every window, so a caption set over one window shows over all of them.
+//
+// A command goes to the window whose menu was opened, and is run by that window's handler for it.
+// Quit is the platform's own command: it ends the application from any window.
+class Menu : public QObject {
+  Q_OBJECT
+ public:
+  // The menu, made on first use and kept until the application goes.
+  static Menu& instance();
+
+  // Registers the menu with SharedMenuBar, so that every window asking for it gets it.
+  static void provideToWindows();
+
+  // Gives window a menu bar with the menu; the window's handlers serve while it is in front.
+  QMenuBar* install(QWidget* window, const MenuHandlers& handlers);
+
+  QAction* const aboutZORV;
+  QAction* const ZORVLic;
+  QAction* const instructionsmenu;
+  QAction* const MouseTipsMenu;
+  QAction* const FileQuit;
+
+ private:
+  explicit Menu(QObject* parent);
+  void run(std::function<void()> MenuHandlers::*command);
+
+  QPointer<QWidget> front_;  // the window whose menu was opened last
+  MenuHandlers frontHandlers_;
+};

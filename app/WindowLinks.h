@@ -1,0 +1,15 @@
+#pragma once
+
+class Window1;
+
+// The main window asks for the other windows through its signals; these connections answer them.
+namespace WindowLinks {
+
+// The main window, made if needed, with its requests connected.
+Window1* mainWindow();
+
+// Connects the main window's requests to the windows that answer them (once per window), and
+// registers its menu handlers as the ones the statistics window shares.
+void link(Window1* main);
+
+}  // namespace WindowLinks

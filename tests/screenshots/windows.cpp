@@ -1,0 +1,72 @@
+// Saves a PNG of the menu, the mouse tips and every auxiliary window, for looking at them:
+//   window_screenshots OUTPUT_DIR   (run under Xvfb or with QT_QPA_PLATFORM=offscreen)
+#include "RecordingPlayer.h"
+#include "app/Menu.h"
+#include "app/WindowLinks.h"
+#include "controls/DesignLook.h"
+#include "mainwindow/Window1.h"
+#include "windows/AlertWindow.h"
+#include "windows/AquaAboutBox.h"
+#include "windows/InfoWindow.h"
+#include "windows/License.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QMenu>
+#include <QSlider>
+#include <QTabWidget>
+#include <QToolTip>
+
+#include <cstdio>
+
+namespace {
+
+void settle() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+void save(QWidget* window, const QString& path) {
+  window->show();
+  settle();
+  if (!window->grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+  std::printf("%s\n", qPrintable(path));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+  applyDesignLook();
+  Menu::provideToWindows();
+  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+  QDir().mkpath(out);
+  RecordingPlayer::installAsDefault();
+
+  Window1* main = WindowLinks::mainWindow();
+  save(main, out + "/menu-main-window.png");
+  auto* help = main->FileMenu()->menu();
+  help->popup(main->mapToGlobal(QPoint(0, 20)));
+  save(help, out + "/menu-help-tips-off.png");
+  help->hide();
+  main->BoxMouse->setChecked(true);
+  help->popup(main->mapToGlobal(QPoint(0, 20)));
+  save(help, out + "/menu-help-tips-on.png");
+  help->hide();
+  QToolTip::showText(main->SliderRange->mapToGlobal(QPoint(10, 10)), main->SliderRange->toolTip(), main->SliderRange);
+  settle();
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->inherits("QTipLabel") && top->isVisible()) save(top, out + "/tip-range.png");
+  QToolTip::hideText();
+
+  save(AquaAboutBox::instance(), out + "/about.png");
+  save(AlertWindow::instance(), out + "/alert.png");
+  save(License::instance(), out + "/license.png");
+  InfoWindow* info = InfoWindow::instance();
+  for (int page = 0; page < info->TabPanel1->count(); ++page) {
+    info->TabPanel1->setCurrentIndex(page);
+    save(info, out + QStringLiteral("/instructions-%1.png").arg(page + 1));
+  }
+  return 0;
+}

@@ -1,0 +1,227 @@
+// The Help menu: its items in every window, the command each window in front runs, the mouse-tips
+// caption, and Quit.
+#include "WindowFixture.h"
+#include "app/Menu.h"
+#include "app/WindowLinks.h"
+#include "controls/PictureCanvas.h"
+#include "controls/SharedMenuBar.h"
+#include "windows/AlertWindow.h"
+#include "windows/AquaAboutBox.h"
+#include "windows/InfoWindow.h"
+#include "windows/License.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+enum class Front { Main, Instructions, Licence, About, Alert };
+enum class Effect { AboutBox, Licence, Instructions, TipsInverted, Nothing };
+
+// Opens the Help menu from the window's menu bar and clicks the item, as a user would.
+void choose(QWidget* window, const char* itemName) {
+  auto* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  QAction* help = SharedMenuBar::item(window, u"FileMenu");
+  QVERIFY(bar && help && help->menu());
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(help).center());
+  QMenu* menu = help->menu();
+  QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 2000);
+  QAction* item = SharedMenuBar::item(window, QString::fromLatin1(itemName));
+  QVERIFY(item);
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+  QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), 2000);
+}
+
+// Opens the menu over the window and closes it again without choosing.
+void openAndDismiss(QWidget* window) {
+  QMenu* menu = SharedMenuBar::item(window, u"FileMenu")->menu();
+  menu->popup(window->mapToGlobal(QPoint(0, 0)));
+  menu->hide();
+}
+
+void closeAuxiliaryWindows() {
+  delete AquaAboutBox::existing();
+  delete License::existing();
+  delete InfoWindow::existing();
+  delete AlertWindow::existing();
+}
+
+}  // namespace
+
+class MenuTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase();
+  void cleanup();
+  void captionSaysWhatChoosingItWillDo();
+  void everyWindowCarriesTheMenuAboveItsDesignedContent_data();
+  void everyWindowCarriesTheMenuAboveItsDesignedContent();
+  void mainWindowGrowsByTheBarInTestModeToo();
+  void commandGoesToTheWindowInFront_data();
+  void commandGoesToTheWindowInFront();
+  void quitEndsTheApplicationFromAnyWindow();
+
+ private:
+  QWidget* bringToFront(Front front);
+  std::unique_ptr<WindowFixture> fixture_;
+};
+
+void MenuTest::initTestCase() { Menu::provideToWindows(); }
+
+void MenuTest::cleanup() {
+  closeAuxiliaryWindows();
+  fixture_.reset();
+}
+
+QWidget* MenuTest::bringToFront(Front front) {
+  fixture_ = std::make_unique<WindowFixture>();
+  WindowLinks::link(fixture_->w);
+  fixture_->w->show();
+  QWidget* window = fixture_->w;
+  switch (front) {
+    case Front::Main: break;
+    case Front::Instructions: window = InfoWindow::showInstance(); break;
+    case Front::Licence: window = License::showInstance(); break;
+    case Front::About: window = AquaAboutBox::showInstance(); break;
+    case Front::Alert: window = AlertWindow::instance(); window->show(); break;  // shown without waiting on it
+  }
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window)) return nullptr;
+  return window;
+}
+
+// Runs first: the caption starts as built and keeps its value over windows without an enabling step.
+void MenuTest::captionSaysWhatChoosingItWillDo() {
+  QWidget* info = bringToFront(Front::Instructions);
+  QVERIFY(info);
+  Window1* w = fixture_->w;
+  QAction* item = w->MouseTipsMenu();
+  QCOMPARE(item->text(), QString("Mouse Tips On"));
+  openAndDismiss(info);
+  QCOMPARE(item->text(), QString("Mouse Tips On"));
+  openAndDismiss(w);
+  QCOMPARE(item->text(), QString("Turn Mouse Tips ON"));
+  w->BoxMouse->setChecked(true);
+  openAndDismiss(info);
+  QCOMPARE(item->text(), QString("Turn Mouse Tips ON"));
+  openAndDismiss(w);
+  QCOMPARE(item->text(), QString("Turn Mouse Tips OFF"));
+}
+
+void MenuTest::everyWindowCarriesTheMenuAboveItsDesignedContent_data() {
+  QTest::addColumn<Front>("front");
+  QTest::addColumn<QSize>("content");
+  QTest::newRow("main") << Front::Main << QSize(751, 680);
+  QTest::newRow("instructions") << Front::Instructions << QSize(736, 680);
+  QTest::newRow("licence") << Front::Licence << QSize(744, 640);
+  QTest::newRow("about box, its logo's gap closed") << Front::About << QSize(284, 332);
+  QTest::newRow("alert") << Front::Alert << QSize(382, 108);
+}
+
+void MenuTest::everyWindowCarriesTheMenuAboveItsDesignedContent() {
+  QFETCH(Front, front);
+  QFETCH(QSize, content);
+  QWidget* window = bringToFront(front);
+  QVERIFY(window);
+
+  const QStringList names = {"FileMenu", "aboutZORV", "ZORVLic", "instructionsmenu", "MouseTipsMenu", "FileQuit"};
+  const QStringList captions = {"&Help", "About Z.O.R.V.", "License Agreement ", "Instructions", "", "Quit"};
+  for (int i = 0; i < names.size(); ++i) {
+    QAction* item = SharedMenuBar::item(window, names[i]);
+    QVERIFY2(item, qPrintable(names[i]));
+    if (i > 0) QCOMPARE(item, SharedMenuBar::item(fixture_->w, names[i]));  // the items are shared by every window
+    if (!captions[i].isEmpty()) QCOMPARE(item->text(), captions[i]);
+    QVERIFY(item->isEnabled());
+  }
+  QCOMPARE(SharedMenuBar::item(window, u"FileQuit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  auto* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  QWidget* designed = front == Front::Alert ? AlertWindow::existing()->content()
+                      : front == Front::Main ? static_cast<QWidget*>(fixture_->w->content())
+                                             : static_cast<QWidget*>(static_cast<DesignedWindow*>(window)->content());
+  QCOMPARE(designed->size(), content);
+  QCOMPARE(designed->mapTo(window, QPoint(0, 0)), QPoint(0, bar->height()));
+  QCOMPARE(window->size(), content + QSize(0, bar->height()));
+}
+
+void MenuTest::mainWindowGrowsByTheBarInTestModeToo() {
+  QVERIFY(bringToFront(Front::Main));
+  Window1* w = fixture_->w;
+  const int bar = w->menuBar()->height();
+  QVERIFY(bar > 0);
+  w->selectRadio(w->RadioTest);
+  QCOMPARE(w->content()->size(), QSize(751, 533));
+  QCOMPARE(w->height(), 533 + bar);
+  w->selectRadio(w->RadioPractice);
+  QCOMPARE(w->height(), 680 + bar);
+}
+
+void MenuTest::commandGoesToTheWindowInFront_data() {
+  QTest::addColumn<Front>("front");
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<Effect>("effect");
+  struct Row {
+    const char* name;
+    Front front;
+    Effect about, licence, instructions, tips;
+  };
+  const Row rows[] = {
+      {"main", Front::Main, Effect::AboutBox, Effect::Licence, Effect::Instructions, Effect::TipsInverted},
+      {"instructions", Front::Instructions, Effect::AboutBox, Effect::Licence, Effect::Nothing, Effect::Nothing},
+      {"licence", Front::Licence, Effect::AboutBox, Effect::Nothing, Effect::Nothing, Effect::Nothing},
+      {"about box", Front::About, Effect::Nothing, Effect::Nothing, Effect::Nothing, Effect::Nothing},
+      {"alert", Front::Alert, Effect::Nothing, Effect::Nothing, Effect::Nothing, Effect::Nothing},
+  };
+  for (const Row& row : rows) {
+    QTest::addRow("%s: About", row.name) << row.front << "aboutZORV" << row.about;
+    QTest::addRow("%s: License Agreement", row.name) << row.front << "ZORVLic" << row.licence;
+    QTest::addRow("%s: Instructions", row.name) << row.front << "instructionsmenu" << row.instructions;
+    QTest::addRow("%s: mouse tips", row.name) << row.front << "MouseTipsMenu" << row.tips;
+  }
+}
+
+void MenuTest::commandGoesToTheWindowInFront() {
+  QFETCH(Front, front);
+  QFETCH(QString, item);
+  QFETCH(Effect, effect);
+  QWidget* window = bringToFront(front);
+  QVERIFY(window);
+  Window1* w = fixture_->w;
+  const bool aboutBefore = AquaAboutBox::existing(), licenceBefore = License::existing();
+  const bool instructionsBefore = InfoWindow::existing(), tipsBefore = w->BoxMouse->isChecked();
+
+  choose(window, qPrintable(item));
+
+  QCOMPARE(bool(AquaAboutBox::existing()), effect == Effect::AboutBox || aboutBefore);
+  QCOMPARE(bool(License::existing()), effect == Effect::Licence || licenceBefore);
+  QCOMPARE(bool(InfoWindow::existing()), effect == Effect::Instructions || instructionsBefore);
+  QCOMPARE(w->BoxMouse->isChecked(), effect == Effect::TipsInverted ? !tipsBefore : tipsBefore);
+  if (effect == Effect::TipsInverted) QVERIFY(!w->ButtonNew->toolTip().isEmpty());  // the box's own action ran
+  if (effect == Effect::AboutBox) QVERIFY(AquaAboutBox::existing()->isVisible());
+  if (effect == Effect::Licence) QVERIFY(License::existing()->isVisible());
+  if (effect == Effect::Instructions) QVERIFY(InfoWindow::existing()->isVisible());
+}
+
+void MenuTest::quitEndsTheApplicationFromAnyWindow() {
+  QWidget* info = bringToFront(Front::Instructions);
+  QVERIFY(info);
+  bool timedOut = false;
+  QTimer::singleShot(0, info, [info] { QTest::keyClick(info, Qt::Key_Q, Qt::ControlModifier); });
+  QTimer::singleShot(5000, qApp, [&] {
+    timedOut = true;
+    QCoreApplication::exit(2);
+  });
+  const int code = QCoreApplication::exec();
+  QVERIFY(!timedOut);
+  QCOMPARE(code, 0);
+}
+
+QTEST_MAIN(MenuTest)
+#include "test_menu.moc"
