@@ -28,11 +28,13 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTimer;
 class Separator1;
+class ShFlButton;
 class ShapeWidget;
 class StaticTextnums;
 class key;
@@ -97,7 +99,7 @@ class Window1 : public QMainWindow {
   QSlider* SliderInt = nullptr;
   QSlider* SliderRange = nullptr;
   QCheckBox* BoxIntStartC = nullptr;
-  PictureCanvas* ShFlButton1 = nullptr;
+  ShFlButton* ShFlButton1 = nullptr;
   QGroupBox* GroupBox3 = nullptr;
   QSlider* SliderTempo = nullptr;
   QGroupBox* GroupBPM = nullptr;
@@ -217,6 +219,15 @@ class Window1 : public QMainWindow {
   void NoteLight_MouseDown(int index);
   void NoteLight_MouseUp(int index);
 
+  // ---- Keyboard, note display and sharp/flat switch ----
+  bool Canvas2_MouseDown(int x, int y);
+  void Canvas2_MouseUp(int x, int y);
+  bool key_MouseDown(int index);
+  void key_MouseUp(int index);
+  int DrawGDot(int i);
+  void BoxShow_Action();
+  void ShFlButton1_Action();
+
   // ---- Answer row ----
   void EnableGuesses();
   void NoteMenu_Open(int index);
@@ -286,6 +297,10 @@ class Window1 : public QMainWindow {
   void releaseHeldNote();
   // The alert for New with no interval ticked.
   void showNoIntervalAlert();
+  // The key whose area lies under a point of the keyboard picture; null between keys.
+  QWidget* keyUnderKeyboard(QPoint canvasPoint) const;
+  // The Show Notes frame round the keyboard, painted with the window while the box is ticked.
+  void paintShowNotesFrame(QPainter& painter) const;
   void setWindowHeight(int height);
 
   std::unique_ptr<::NotePlayer> notePlayer_;

@@ -21,6 +21,7 @@ struct Job {
   int id;
   const char* name;
   std::function<QImage()> paint;
+  bool keepsAlpha = false;  // saved with its clear parts; every other picture is opaque
 };
 
 QColor colourAt(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
       {168, "NewBackground6", [&] { return practice; }},
       {169, "NewBackground7", [&] { return test; }},
       {170, "smallKBD7", [&] { return KeyboardPictures::smallKeyboard(practice); }},
-      {171, "Keyboard3", [] { return KeyboardPictures::keyboard(); }},
+      {171, "Keyboard3", [] { return KeyboardPictures::keyboard(); }, true},
       {172, "Startup", [] { return WindowPictures::splash(); }},
       {173, "Instructions", [] { return WindowPictures::aboutBackdrop(); }},
       {174, "icon64x64", [] { return WindowPictures::appIcon(); }},
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (const Job& job : jobs) {
     const QString file = out.filePath(QStringLiteral("%1.png").arg(job.id));
-    const QImage image = job.paint().convertToFormat(QImage::Format_RGB32);
+    const QImage image = job.paint().convertToFormat(job.keepsAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (!image.save(file, "PNG")) {
       err << "cannot write " << file << " (" << job.name << ")\n";
       ++failures;
