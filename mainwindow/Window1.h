@@ -44,6 +44,8 @@ class key;
 // scoring, modes) and mainwindow/Window1*.cpp (layout, answer row, note display).
 class Window1 : public QMainWindow {
   Q_OBJECT
+  // The instrument list reads and writes it through its window, by name.
+  Q_PROPERTY(int Highlight MEMBER Highlight)
 
  public:
   // The one main window, created on first reference (fully set up) and gone once closed.
