@@ -44,6 +44,8 @@ class KeyboardTest : public QObject {
   void heldKeyLeavesNothingSounding_data();
   void heldKeyLeavesNothingSounding();
   void closingWhileAKeyIsHeldSilencesIt();
+  void lightsInBothModes_data();
+  void lightsInBothModes();
   void showNotesFrameDotAndChoices();
   void dotMarksTheNoteOfALight_data();
   void dotMarksTheNoteOfALight();
@@ -136,6 +138,34 @@ void KeyboardTest::closingWhileAKeyIsHeldSilencesIt() {
   KeyboardPointer::press(w, visibleCentre(40));
   delete w;
   QCOMPARE(leftSounding, QList<int>());
+}
+
+void KeyboardTest::lightsInBothModes_data() {
+  QTest::addColumn<bool>("test");
+  QTest::newRow("Practice") << false;
+  QTest::newRow("Test") << true;
+}
+
+void KeyboardTest::lightsInBothModes() {
+  QFETCH(bool, test);
+  WindowFixture f;
+  Window1* w = f.w;
+  if (test) {
+    w->selectRadio(w->RadioTest);
+    f.pressNew();
+  }
+  // Playback lights the light of the sounding note in either mode, and darkens them all at Stop.
+  w->ButtonPlay->click();
+  QVERIFY(w->NoteLight(0)->isChecked());
+  w->ButtonStop->click();
+  for (int k = 0; k <= 10; ++k) QVERIFY(!w->NoteLight(k)->isChecked());
+  // A press on a light replays its note in Practice only, and never lights it.
+  f.player->clear();
+  QTest::mousePress(w->NoteLight(2), Qt::LeftButton);
+  QCOMPARE(f.player->sounding(), test ? QList<int>() : QList<int>{w->ActualNote[3]});
+  QVERIFY(!w->NoteLight(2)->isChecked());
+  QTest::mouseRelease(w->NoteLight(2), Qt::LeftButton);
+  QCOMPARE(f.player->sounding(), QList<int>());
 }
 
 void KeyboardTest::showNotesFrameDotAndChoices() {
