@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace {
 
@@ -28,6 +29,15 @@ class ScrollBarWidthStyle : public QProxyStyle {
   }
 };
 
+// The strip's slice behind row `row`, drawn into cell.
+void drawStripSlice(QPainter* painter, const QRect& cell, int row) {
+  const PictureRef background = Pictures::NewBackground6();
+  if (!background || background->image().isNull()) return;
+  const QRect slice(kStripLeft, kStripTop + InstrumentList::kRowHeight * (row % kStripRows), kCellWidth,
+                    InstrumentList::kRowHeight);
+  painter->drawPixmap(QRect(cell.topLeft(), slice.size()), background->pixmap(), slice);
+}
+
 // Draws every cell itself: background slice, the highlight bar on the highlighted row, black text.
 // No selection, focus or hover colour is ever drawn.
 class InstrumentCellDelegate : public QStyledItemDelegate {
@@ -44,11 +54,7 @@ class InstrumentCellDelegate : public QStyledItemDelegate {
     const QRect cell(option.rect.topLeft(), QSize(option.rect.width(), InstrumentList::kRowHeight));
     painter->save();
     painter->setClipRect(cell);
-    if (const PictureRef background = Pictures::NewBackground6(); background && !background->image().isNull()) {
-      const QRect slice(kStripLeft, kStripTop + InstrumentList::kRowHeight * (row % kStripRows), kCellWidth,
-                        InstrumentList::kRowHeight);
-      painter->drawPixmap(QRect(cell.topLeft(), slice.size()), background->pixmap(), slice);
-    }
+    drawStripSlice(painter, cell, row);
     if (row == list_->highlight()) {
       if (const PictureRef bar = Pictures::Highlightpic(); bar && !bar->image().isNull())
         painter->drawPixmap(cell, bar->pixmap());
@@ -122,10 +128,18 @@ InstrumentList::InstrumentList(QWidget* parent) : QListWidget(parent) {
     const QList<QListWidgetItem*> selected = selectedItems();
     if (!selected.isEmpty()) emit instrumentChanged(row(selected.first()) + 1);
   });
+
+  autoScroll_ = new QTimer(this);
+  autoScroll_->setInterval(kAutoScrollMs);
+  connect(autoScroll_, &QTimer::timeout, this, [this] { dragTo(lastDragPoint_); });
 }
 
+QObject* InstrumentList::highlightOwner() const { return window(); }
+
+int InstrumentList::highlight() const { return highlightOwner()->property("Highlight").toInt(); }
+
 void InstrumentList::setHighlight(int row) {
-  highlight_ = row;
+  highlightOwner()->setProperty("Highlight", row);
   viewport()->update();
 }
 
@@ -152,7 +166,16 @@ void InstrumentList::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent
 
 // Moves never reach the list's own handling, which would select rows under a held button.
 void InstrumentList::mouseMoveEvent(QMouseEvent* event) {
-  if (dragging_) dragTo(listPoint(event));
+  if (!dragging_) return;
+  lastDragPoint_ = listPoint(event);
+  dragTo(lastDragPoint_);
+  // Held still above or below the list, the pointer goes on scrolling it; each move restarts the
+  // repeat, so moving and holding scroll alike.
+  const QPoint p = lastDragPoint_;
+  if (p.x() > 0 && p.x() < width() && (p.y() < 0 || p.y() > height()))
+    autoScroll_->start();
+  else
+    autoScroll_->stop();
 }
 
 void InstrumentList::mouseReleaseEvent(QMouseEvent* event) {
@@ -161,7 +184,25 @@ void InstrumentList::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   dragging_ = false;
-  emit instrumentChanged(highlight_ + 1);
+  autoScroll_->stop();
+  emit instrumentChanged(highlight() + 1);
+}
+
+void InstrumentList::hideEvent(QHideEvent* event) {
+  autoScroll_->stop();
+  QListWidget::hideEvent(event);
+}
+
+void InstrumentList::paintEvent(QPaintEvent* event) {
+  // Scrolled to the end, the rows leave a gap at the bottom: the strip goes on there as if more
+  // rows followed, so the list's own base colour never shows.
+  const QRect last = visualItemRect(item(count() - 1));
+  if (last.isValid() && last.bottom() + 1 < viewport()->height()) {
+    QPainter painter(viewport());
+    for (int row = count(), top = last.bottom() + 1; top < viewport()->height(); ++row, top += kRowHeight)
+      drawStripSlice(&painter, QRect(0, top, kCellWidth, kRowHeight), row);
+  }
+  QListWidget::paintEvent(event);
 }
 
 void InstrumentList::dragTo(QPoint p) {

@@ -18,6 +18,7 @@ void PictureCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (fill_.isValid()) painter.fillRect(rect(), fill_);
   if (backdrop_) backdrop_->draw(painter, QPoint(0, 0));
+  if (onPaint) onPaint(painter);
 }
 
 bool PictureCanvas::pressDown(QPoint p) { return onMouseDown && onMouseDown(p); }
@@ -29,3 +30,5 @@ void PictureCanvas::pressDrag(QPoint p) {
 void PictureCanvas::pressUp(QPoint p) {
   if (onMouseUp) onMouseUp(p);
 }
+
+QWidget* PictureCanvas::pressTargetBeneath(QPoint p) { return onPressBeneath ? onPressBeneath(p) : nullptr; }

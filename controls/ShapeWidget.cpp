@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 ShapeWidget::ShapeWidget(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -24,7 +26,10 @@ void ShapeWidget::setCornerSize(int width, int height) {
 }
 
 void ShapeWidget::setLine(QPoint from, QPoint to) {
-  const QRect box = QRect(from, to).normalized().adjusted(0, 0, 1, 1);
+  // The box holds both end pixels whichever way the line runs (QRect::normalized would drop one
+  // row or column of a line drawn upwards or leftwards).
+  const QRect box(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                  QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
   setGeometry(box);
   from_ = from - box.topLeft();
   to_ = to - box.topLeft();

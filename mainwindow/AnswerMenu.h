@@ -5,7 +5,8 @@
 #include <functional>
 
 // A pop-up of the answer row. A choice made by the user, or by choose() in code, reaches the owner's
-// change callback; filling or resetting the pop-up in code does not.
+// change callback when it changes the selection; choosing the item already shown is no answer.
+// Filling, renaming or resetting the pop-up in code does not reach the callback.
 class AnswerMenu : public QComboBox {
   Q_OBJECT
  public:
@@ -17,6 +18,16 @@ class AnswerMenu : public QComboBox {
 
   std::function<void(int index)> onChange;
 
+  // Each way the user can choose remembers the selection it starts from.
+  void showPopup() override;
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  void chosen(int i);
+
   int index_;
+  int before_ = -1;  // the selection when the user's choice began
 };

@@ -11,6 +11,7 @@ constexpr int kKeyCount = 73;
 constexpr int kLowestNote = 24;
 constexpr int kHighestNote = 96;
 constexpr QRect kCanvas{37, 421, 687, 88};  // the keyboard picture's canvas
+constexpr QRect kBody{37, 421, 674, 81};    // the instrument within it, inside the Show Notes frame
 
 bool isBlackKey(int keyIndex);
 QRect keyRect(int keyIndex);

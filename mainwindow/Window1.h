@@ -32,11 +32,13 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTimer;
 class Separator1;
+class ShFlButton;
 class ShapeWidget;
 class StaticTextnums;
 class key;
@@ -47,6 +49,8 @@ class key;
 // note display.
 class Window1 : public QMainWindow {
   Q_OBJECT
+  // The instrument list reads and writes it through its window, by name.
+  Q_PROPERTY(int Highlight READ Highlight WRITE setHighlight)
 
  public:
   // The one main window, created on first reference (fully set up) and gone once closed.
@@ -99,7 +103,7 @@ class Window1 : public QMainWindow {
   QSlider* SliderInt = nullptr;
   QSlider* SliderRange = nullptr;
   QCheckBox* BoxIntStartC = nullptr;
-  PictureCanvas* ShFlButton1 = nullptr;
+  ShFlButton* ShFlButton1 = nullptr;
   QGroupBox* GroupBox3 = nullptr;
   QSlider* SliderTempo = nullptr;
   QGroupBox* GroupBPM = nullptr;
@@ -219,6 +223,15 @@ class Window1 : public QMainWindow {
   void NoteLight_MouseDown(int index);
   void NoteLight_MouseUp(int index);
 
+  // ---- Keyboard, note display and sharp/flat switch ----
+  bool Canvas2_MouseDown(int x, int y);
+  void Canvas2_MouseUp(int x, int y);
+  bool key_MouseDown(int index);
+  void key_MouseUp(int index);
+  int DrawGDot(int i);
+  void BoxShow_Action();
+  void ShFlButton1_Action();
+
   // ---- Answer row ----
   void EnableGuesses();
   void NoteMenu_Open(int index);
@@ -318,6 +331,10 @@ class Window1 : public QMainWindow {
   void holdNote(int n);
   // The alert for New with no interval ticked.
   void showNoIntervalAlert();
+  // The key whose area lies under a point of the keyboard picture; null between keys.
+  QWidget* keyUnderKeyboard(QPoint canvasPoint) const;
+  // The Show Notes frame round the keyboard, painted with the window while the box is ticked.
+  void paintShowNotesFrame(QPainter& painter) const;
   void setWindowHeight(int height);
 
   // The row's sound: the next tick's note is scheduled one period ahead on the player's clock, and

@@ -89,7 +89,7 @@ void Window1::buildKeyboard() {
   for (int pass = 0; pass < 2; ++pass) {  // white keys first, so the black ones lie above them
     for (int i = 0; i < KeyboardGeometry::kKeyCount; ++i) {
       if (KeyboardGeometry::isBlackKey(i) != (pass == 1)) continue;
-      auto* area = new ::key(w, i);
+      auto* area = new ::key(this, w, i);
       area->setGeometry(KeyboardGeometry::keyRect(i));
       keys[i] = area;
     }
@@ -97,6 +97,10 @@ void Window1::buildKeyboard() {
   Canvas2 = new PictureCanvas(w);
   Canvas2->setGeometry(KeyboardGeometry::kCanvas);
   Canvas2->setBackdrop(Pictures::Keyboard3());
+  Canvas2->onMouseDown = [this](QPoint p) { return Canvas2_MouseDown(p.x(), p.y()); };
+  Canvas2->onMouseUp = [this](QPoint p) { Canvas2_MouseUp(p.x(), p.y()); };
+  Canvas2->onPressBeneath = [this](QPoint p) { return keyUnderKeyboard(p); };
+  content_->onPaint = [this](QPainter& painter) { paintShowNotesFrame(painter); };
 
   Oval1 = new ShapeWidget(ShapeWidget::Kind::Oval, w);
   Oval1->setGeometry(517, 569, 8, 8);
@@ -124,6 +128,7 @@ void Window1::buildAidsArea() {
   Canvas1->setBackdrop(Pictures::smallKBD7());
   Canvas1->setAttribute(Qt::WA_TransparentForMouseEvents);
   BoxShow = checkBox(w, QStringLiteral("Show Notes"), {95, 604, 91, 19}, kLucida12);
+  connect(BoxShow, &QCheckBox::toggled, this, &Window1::BoxShow_Action);
   Line5 = new ShapeWidget(ShapeWidget::Kind::Line, w);
   Line5->setLine({186, 614}, {197, 610});
   Line6 = new ShapeWidget(ShapeWidget::Kind::Line, w);

@@ -6,6 +6,7 @@
 #include "controls/PictureCanvas.h"
 #include "controls/ShapeWidget.h"
 #include "mainwindow/IntSelBox.h"
+#include "mainwindow/ShFlButton.h"
 #include "mainwindow/StaticTextnums.h"
 #include "mainwindow/WidgetFactory.h"
 #include "engine/Vocabulary.h"
@@ -81,9 +82,9 @@ void Window1::buildSettingsArea() {
   nums(21, QStringLiteral("Large"), {370, 123, 35, 20});
   BoxIntStartC = checkBox(w, QString(), {428, 104, 20, 20}, kSystem12);
   nums(28, QStringLiteral("Start on C"), {413, 118, 51, 17}, {"Optima", 11});
-  ShFlButton1 = new PictureCanvas(w);
+  ShFlButton1 = new ShFlButton(w);
   ShFlButton1->setGeometry(423, 68, 29, 19);
-  ShFlButton1->setBackdrop(Pictures::Flats());
+  connect(ShFlButton1, &ShFlButton::action, this, &Window1::ShFlButton1_Action);
   nums(30, QStringLiteral("Enharmonics"), {406, 84, 62, 17}, {"Optima", 11});
 
   nums(26, QStringLiteral("Tempo:"), {140, 174, 53, 18}, {"Optima", 12}, kRight);
@@ -124,7 +125,9 @@ void Window1::buildScoreArea() {
 
   RoundRectangle4 = roundRect(w, {550, 56, 155, 26}, QColor(0xEE, 0xEE, 0xEE), QColor(0xEA, 0xEA, 0xEA), 1, 16);
   GroupTestTime = groupBox(w, {549, 55, 157, 28});
-  StaticText41 = label(w, QStringLiteral("Time to 100%:"), {559, 58, 90, 21}, kLucida12);
+  // The caption lies in its group box, so it is dimmed and lit with the group.
+  StaticText41 = label(GroupTestTime, QStringLiteral("Time to 100%:"), QRect(559, 58, 90, 21).translated(-GroupTestTime->pos()),
+                       kLucida12);
   StaticTestTime = label(w, QString(), {645, 58, 88, 21}, kLucida12, Qt::AlignLeft | Qt::AlignTop, QColor(0xFF, 0x00, 0x00));
   GroupAvScore = groupBox(w, {549, 87, 157, 28});
   StaticText15 = label(w, QStringLiteral("Average Score:"), {556, 90, 90, 21}, kLucida12);

@@ -9,6 +9,7 @@
 #include "mainwindow/NoteBox.h"
 #include "mainwindow/NoteLight.h"
 #include "mainwindow/NoteMenu.h"
+#include "mainwindow/ShFlButton.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -57,6 +57,9 @@ class TestInstrumentList : public QObject {
   void releaseChoosesTheHighlightedRow();
   void scrollBarWorksNormallyAndChoosesNothing();
   void selectionChangeRaisesTheSelectedProgram();
+  void holdingStillOutsideKeepsScrolling();
+  void stripGoesOnUnderTheLastRow();
+  void highlightIsTheHoldingWindowsProperty();
 
  private:
   std::unique_ptr<InstrumentList> list_;
@@ -259,6 +262,67 @@ void TestInstrumentList::selectionChangeRaisesTheSelectedProgram() {
   QCOMPARE(chosen.at(0).at(0).toInt(), 1);
   QCOMPARE(chosen.at(1).at(0).toInt(), 42);
   QCOMPARE(list_->highlight(), 0);
+}
+
+void TestInstrumentList::holdingStillOutsideKeepsScrolling() {
+  QSignalSpy chosen(list_.get(), &InstrumentList::instrumentChanged);
+  list_->setScrollPosition(110);
+  sendMouse(*list_, QEvent::MouseButtonPress, QPoint(50, 50));
+  // One move below the list scrolls one row; held still there, the list goes on to its end.
+  sendMouse(*list_, QEvent::MouseMove, QPoint(50, 130));
+  QCOMPARE(list_->scrollPosition(), 111);
+  QTRY_COMPARE_WITH_TIMEOUT(list_->scrollPosition(), 120, 10000);
+  QTRY_COMPARE_WITH_TIMEOUT(list_->highlight(), 127, 1000);
+  QTest::qWait(3 * InstrumentList::kAutoScrollMs);
+  QCOMPARE(list_->scrollPosition(), 120);
+  QCOMPARE(list_->highlight(), 127);
+
+  // Back inside, the scrolling stops.
+  sendMouse(*list_, QEvent::MouseMove, QPoint(50, 50));
+  const int highlighted = list_->highlight();
+  QTest::qWait(3 * InstrumentList::kAutoScrollMs);
+  QCOMPARE(list_->scrollPosition(), 120);
+  QCOMPARE(list_->highlight(), highlighted);
+
+  // Held still above, it scrolls all the way back to the first row.
+  sendMouse(*list_, QEvent::MouseMove, QPoint(50, -10));
+  QTRY_COMPARE_WITH_TIMEOUT(list_->scrollPosition(), 0, 30000);
+  QCOMPARE(list_->highlight(), 0);
+  sendMouse(*list_, QEvent::MouseButtonRelease, QPoint(50, -10));
+  QCOMPARE(chosen.count(), 1);
+  QCOMPARE(chosen.at(0).at(0).toInt(), 1);
+
+  // Released, the list stays where it is.
+  list_->setScrollPosition(60);
+  QTest::qWait(3 * InstrumentList::kAutoScrollMs);
+  QCOMPARE(list_->scrollPosition(), 60);
+}
+
+void TestInstrumentList::stripGoesOnUnderTheLastRow() {
+  // Scrolled to the end, the eight rows leave two pixels: they show the strip as a row 128 would.
+  list_->setScrollPosition(120);
+  list_->setHighlight(3);
+  QCoreApplication::processEvents();
+  const QImage shot = list_->grab().toImage();
+  for (const int x : {0, 77, 153})
+    for (const int y : {104, 105}) {
+      const QRgb expected = backgroundPixel(481 + x, 250 + 13 * (128 % 17) + (y - 104));
+      QVERIFY2(shot.pixel(x, y) == expected,
+               qPrintable(QStringLiteral("%1,%2: %3 instead of %4").arg(x).arg(y).arg(shot.pixel(x, y), 8, 16).arg(expected, 8, 16)));
+    }
+}
+
+void TestInstrumentList::highlightIsTheHoldingWindowsProperty() {
+  QWidget host;
+  host.setProperty("Highlight", 9);
+  list_->setParent(&host);
+  list_->setGeometry(0, 0, 170, 106);
+  QCOMPARE(list_->highlight(), 9);
+  sendMouse(*list_, QEvent::MouseButtonPress, QPoint(50, 50));
+  sendMouse(*list_, QEvent::MouseMove, QPoint(50, 30));
+  QCOMPARE(host.property("Highlight").toInt(), 2);
+  sendMouse(*list_, QEvent::MouseButtonRelease, QPoint(50, 30));
+  list_->setParent(nullptr);
 }
 
 QTEST_MAIN(TestInstrumentList)

@@ -20,7 +20,7 @@ const QRectF kSpellingTile(401, 65, 68, 74);       // enharmonics switch and "St
 const QRectF kPlaybackWell(54, 146, 417, 92);      // behind the tempo and repeat group
 const QRectF kScorePanel(536, 8, 180, 234);        // score, times and mode
 const QRectF kMusicPanel(16, 248, 719, 274);       // answer row and keyboard
-const QRectF kKeyboardCanvas(37, 421, 687, 88);    // covered by the keyboard picture
+const QRectF kKeyboardBody(37, 421, 674, 81);      // the keyboard as its picture shows it
 const QRectF kAidsPanel(39, 534, 446, 105);        // cheat, show notes, mouse tips, help
 const QRectF kCheatWell(48, 542, 363, 38);         // the cheat read-out
 const QRectF kSoundPanel(534, 534, 182, 117);      // instrument list
@@ -60,11 +60,11 @@ void paintMusic(QPainter& p, const Scheme& s) {
   p.setPen(Qt::NoPen);
   for (int i = 4; i >= 1; --i) {
     p.setBrush(QColor(0, 0, 0, 14 * (5 - i)));
-    p.drawRoundedRect(kKeyboardCanvas.adjusted(-i, 6, i, i + 1), 3 + i, 3 + i);
+    p.drawRoundedRect(kKeyboardBody.adjusted(-i, 6, i, i + 1), 3 + i, 3 + i);
   }
-  // Under the keyboard picture the panel surface continues (only the list strip ever shows it).
+  // Under the keyboard the panel surface continues (only the list strip ever shows it).
   p.setBrush(surface);
-  p.drawRect(kKeyboardCanvas);
+  p.drawRect(kKeyboardBody);
   p.restore();
 }
 

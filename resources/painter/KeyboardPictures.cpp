@@ -5,6 +5,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace KeyboardPictures {
 namespace {
@@ -71,12 +72,17 @@ void paintBlackKey(QPainter& p, const QRect& r) {
 
 QImage keyboard() {
   const QRect canvas = KeyboardGeometry::kCanvas;
-  QImage image = PaintKit::blankImage(canvas.width(), canvas.height(), kRim);
+  QImage image(canvas.width(), canvas.height(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
   QPainter p(&image);
+  // The instrument itself fills only the part of the canvas that the blue Show Notes frame of the
+  // main window surrounds; the rest is left clear, so the frame shows on every side.
+  const QRect body = KeyboardGeometry::kBody.translated(-canvas.topLeft());
+  p.setClipRect(body);
   int keysBottom = 0;
   for (int i = 0; i < KeyboardGeometry::kKeyCount; ++i)
     if (!KeyboardGeometry::isBlackKey(i)) keysBottom = std::max(keysBottom, keyInPicture(i).bottom() + 1);
-  paintFrame(p, canvas.width(), canvas.height(), keysBottom);
+  paintFrame(p, body.width(), body.height(), keysBottom);
   for (int i = 0; i < KeyboardGeometry::kKeyCount; ++i) {
     if (KeyboardGeometry::isBlackKey(i)) continue;
     QRect r = keyInPicture(i);
@@ -94,6 +100,15 @@ QImage keyboard() {
     }
   for (int i = 0; i < KeyboardGeometry::kKeyCount; ++i)
     if (KeyboardGeometry::isBlackKey(i)) paintBlackKey(p, keyInPicture(i));
+  // Rounded corners, cut out smoothly, to sit inside the rounded frame.
+  QPainterPath outside;
+  outside.addRect(QRectF(image.rect()));
+  QPainterPath rounded;
+  rounded.addRoundedRect(QRectF(body), 4, 4);
+  p.setClipping(false);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+  p.fillPath(outside.subtracted(rounded), Qt::black);
   return image;
 }
 

@@ -21,6 +21,7 @@ struct Job {
   int id;
   const char* name;
   std::function<QImage()> paint;
+  bool keepsAlpha = false;  // saved with its clear or translucent parts; every other picture is opaque
 };
 
 QColor colourAt(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
@@ -53,9 +54,9 @@ int main(int argc, char** argv) {
       {168, "NewBackground6", [&] { return practice; }},
       {169, "NewBackground7", [&] { return test; }},
       {170, "smallKBD7", [&] { return KeyboardPictures::smallKeyboard(practice); }},
-      {171, "Keyboard3", [] { return KeyboardPictures::keyboard(); }},
+      {171, "Keyboard3", [] { return KeyboardPictures::keyboard(); }, true},
       {172, "Startup", [] { return WindowPictures::splash(); }},
-      {173, "Instructions", [] { return WindowPictures::aboutBackdrop(); }},
+      {173, "Instructions", [] { return WindowPictures::aboutBackdrop(); }, true},
       {174, "icon64x64", [] { return WindowPictures::appIcon(); }},
       {175, "Graphs2c", [] { return WindowPictures::statisticsBackdrop(); }},
       {176, "QuestGrey", [&] { return ButtonFaces::questionGrey(false, optionsPanel); }},
@@ -81,10 +82,7 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (const Job& job : jobs) {
     const QString file = out.filePath(QStringLiteral("%1.png").arg(job.id));
-    // Opaque pictures are stored without alpha; a translucent one (the about box's and alert's
-    // backdrop) keeps it, to lie over its window's colour.
-    const QImage painted = job.paint();
-    const QImage image = painted.convertToFormat(painted.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const QImage image = job.paint().convertToFormat(job.keepsAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (!image.save(file, "PNG")) {
       err << "cannot write " << file << " (" << job.name << ")\n";
       ++failures;

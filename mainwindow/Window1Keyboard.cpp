@@ -1,0 +1,86 @@
+// The on-screen keyboard, the Show Notes switch and the sharp/flat switch.
+#include "mainwindow/Window1.h"
+
+#include "controls/PictureCanvas.h"
+#include "controls/ShapeWidget.h"
+#include "engine/Vocabulary.h"
+#include "mainwindow/KeyboardGeometry.h"
+#include "mainwindow/NoteMenu.h"
+#include "mainwindow/ShFlButton.h"
+#include "mainwindow/key.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+
+namespace {
+const QColor kFrameBlue(0x68, 0xA9, 0xEA);
+// Two rounded outlines, one inside the other: a frame two pixels wide round the keyboard picture.
+constexpr QRect kFrameOuter{35, 419, 678, 85};
+constexpr QRect kFrameInner{36, 420, 676, 83};
+constexpr QRect kFrameArea{34, 418, 679, 86};
+}  // namespace
+
+bool Window1::Canvas2_MouseDown(int, int) {
+  // Outside Test mode the picture declines the press, which goes on to the key beneath.
+  if (!RadioTest->isChecked()) return false;
+  StaticText43->show();
+  return true;
+}
+
+void Window1::Canvas2_MouseUp(int, int) { StaticText43->hide(); }
+
+QWidget* Window1::keyUnderKeyboard(QPoint canvasPoint) const {
+  const int i = KeyboardGeometry::keyAt(Canvas2->mapToParent(canvasPoint));
+  return i < 0 ? nullptr : key(i);
+}
+
+bool Window1::key_MouseDown(int index) {
+  if (RadioPractice->isChecked()) {
+    RoundRectangle2->show();
+    const int left = DrawGDot(index);  // sets the marker's top and size first
+    RoundRectangle2->move(left, RoundRectangle2->y());
+    sound(index + KeyboardGeometry::kLowestNote, 100);
+  }
+  return true;  // the release comes back to this key wherever it happens
+}
+
+void Window1::key_MouseUp(int index) {
+  RoundRectangle2->hide();
+  sound(index + KeyboardGeometry::kLowestNote, 0);
+}
+
+int Window1::DrawGDot(int i) {
+  const QRect marker = KeyboardGeometry::markerRect(i);
+  RoundRectangle2->setGeometry(RoundRectangle2->x(), marker.top(), marker.width(), marker.height());
+  return marker.left();
+}
+
+void Window1::BoxShow_Action() {
+  const bool on = BoxShow->isChecked();
+  Oval1->resize(on ? 8 : 0, on ? 8 : 0);
+  RadioActualPitch->setEnabled(on);
+  RadioStartOnC->setEnabled(on);
+  content_->update(kFrameArea);
+}
+
+void Window1::paintShowNotesFrame(QPainter& painter) const {
+  if (!BoxShow || !BoxShow->isChecked()) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(kFrameBlue, 1));
+  painter.setBrush(Qt::NoBrush);
+  // A one-pixel outline inside each rectangle: the pen runs along the centres of its edge pixels.
+  for (const QRect& r : {kFrameOuter, kFrameInner})
+    painter.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+  painter.restore();
+}
+
+void Window1::ShFlButton1_Action() {
+  const QStringList& names = ShFlButton1->State() == 1 ? Vocabulary::noteNamesSharp() : Vocabulary::noteNamesFlat();
+  // Renamed in place: every pop-up keeps its selected index, so each answer keeps its pitch, and no
+  // change handler runs.
+  for (::NoteMenu* menu : NoteMenus)
+    for (int i = 0; i < menu->count() && i < names.size(); ++i) menu->setItemText(i, names.at(i));
+}

@@ -1,0 +1,92 @@
+// Choices in the answer row's pop-ups, made through the pop-up list as a user makes them: only a
+// choice that changes the selection is an answer.
+#include "Answers.h"
+#include "WindowFixture.h"
+#include "engine/Vocabulary.h"
+#include "mainwindow/IntBox.h"
+#include "mainwindow/IntMenu.h"
+#include "mainwindow/NoteMenu.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+// Opens the pop-up, moves `down` items down from the one shown and takes it with Return.
+void pick(AnswerMenu* menu, int down) {
+  menu->showPopup();
+  QAbstractItemView* list = menu->view();
+  for (int i = 0; i < down; ++i) QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Return);
+}
+
+}  // namespace
+
+class AnswerChoiceTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void rePickingTheShownItemIsNoAnswer_data();
+  void rePickingTheShownItemIsNoAnswer();
+  void aChangedChoiceIsAnAnswer();
+  void rePickingInTestModeKeepsTheCheckedBoxesShown();
+};
+
+void AnswerChoiceTest::rePickingTheShownItemIsNoAnswer_data() {
+  QTest::addColumn<bool>("interval");
+  QTest::addColumn<int>("column");
+  QTest::newRow("\"----\" in an interval pop-up") << true << 0;
+  QTest::newRow("\"--\" in a note pop-up") << false << 2;
+}
+
+void AnswerChoiceTest::rePickingTheShownItemIsNoAnswer() {
+  QFETCH(bool, interval);
+  QFETCH(int, column);
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  const int firstNote = w->NoteMenu(0)->currentIndex();
+  AnswerMenu* menu = interval ? static_cast<AnswerMenu*>(w->IntMenu(column)) : w->NoteMenu(column);
+  const int shown = menu->currentIndex();
+  pick(menu, 0);
+  QCOMPARE(menu->currentIndex(), shown);
+  QVERIFY(!w->Dirty());
+  // A settings change then finds the row untouched and keeps the given first note.
+  w->BoxIntStartC->click();
+  QCOMPARE(w->NoteMenu(0)->currentIndex(), firstNote);
+  QVERIFY(w->NoteMenu(0)->currentText() != "--");
+}
+
+void AnswerChoiceTest::aChangedChoiceIsAnAnswer() {
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  // Down from "----" to "-m2": judged at once.
+  pick(w->IntMenu(0), 1);
+  QCOMPARE(w->IntMenu(0)->currentText(), QString("-m2"));
+  QVERIFY(w->Dirty());
+  QCOMPARE(w->IntBox(0)->isChecked(), w->row().NOffset[1] == -1);
+  w->BoxIntStartC->click();  // the touched row is cleared, first note and all
+  QCOMPARE(w->IntMenu(0)->currentIndex(), Vocabulary::kNoIntervalIndex);
+  QCOMPARE(w->NoteMenu(0)->currentText(), QString("--"));
+}
+
+void AnswerChoiceTest::rePickingInTestModeKeepsTheCheckedBoxesShown() {
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  w->selectRadio(w->RadioTest);
+  f.pressNew();
+  Answers::rightInterval(w, 0);
+  w->ButtonCheck->click();
+  QVERIFY(w->IntBox(1)->isVisible());
+  pick(w->IntMenu(1), 0);  // "----" again
+  QVERIFY(w->IntBox(1)->isVisible());
+  pick(w->IntMenu(1), 1);  // a real answer hides the unticked boxes again
+  QCOMPARE(w->IntBox(1)->isVisible(), w->IntBox(1)->isChecked());
+}
+
+QTEST_MAIN(AnswerChoiceTest)
+#include "test_answerchoice.moc"
