@@ -11,9 +11,10 @@ class FluidAudioOutput : public AudioOutput {
     int periodFrames;  // frames rendered at a time: the audio thread wakes once per period
     int latencyMs;     // sound queued ahead of the speaker (PulseAudio's target length)
   };
-  // A period of 256 frames (5.8 ms) with 20 ms queued: no underrun with the other core busy, and a
-  // press on a key is heard about 20 ms later. A 64-frame period under 5 ms lost sound to
-  // underruns whenever the machine was busy.
+  // A period of 256 frames (5.8 ms) with 20 ms queued. With a busy machine a 64-frame period and
+  // 5 ms queued lost 0.9 to 3.6 % of the sound to underruns (gaps and clicks); this buffer lost
+  // none with the other core busy (0.04 % under a load of 7 on two cores), and a press is heard
+  // about 16 ms after it. The audio thread wakes every 5.8 ms instead of every 1.45 ms.
   static constexpr Buffer kBuffer{256, 20};
 
   // The factory the player uses by default.

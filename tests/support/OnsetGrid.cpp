@@ -20,9 +20,33 @@ Summary summary(std::vector<double> values) {
 
 Summary deviations(const std::vector<int>& onsetFrames, int sampleRate, double periodMs) {
   std::vector<double> offsets;
-  for (size_t i = 0; i < onsetFrames.size(); ++i)
-    offsets.push_back(onsetFrames[i] * 1000.0 / sampleRate - double(i) * periodMs);
+  for (int frame : onsetFrames) {
+    const double ms = (frame - onsetFrames.front()) * 1000.0 / sampleRate;
+    offsets.push_back(ms - std::round(ms / periodMs) * periodMs);
+  }
   if (offsets.empty()) return {};
+  std::vector<double> sorted = offsets;
+  std::sort(sorted.begin(), sorted.end());
+  const double offset = sorted[sorted.size() / 2];
+  std::vector<double> result;
+  for (double o : offsets) result.push_back(std::fabs(o - offset));
+  return summary(result);
+}
+
+Summary deviationsOnGrid(const std::vector<int>& onsetFrames, int sampleRate, double periodMs, int notes,
+                         double windowMs) {
+  if (onsetFrames.empty()) return {};
+  std::vector<double> offsets;
+  const double first = onsetFrames.front() * 1000.0 / sampleRate;
+  for (int i = 0; i < notes; ++i) {
+    const double expected = first + i * periodMs;
+    double best = windowMs + 1;
+    for (int frame : onsetFrames) {
+      const double off = frame * 1000.0 / sampleRate - expected;
+      if (std::fabs(off) < std::fabs(best)) best = off;
+    }
+    if (std::fabs(best) <= windowMs) offsets.push_back(best);
+  }
   std::vector<double> sorted = offsets;
   std::sort(sorted.begin(), sorted.end());
   const double offset = sorted[sorted.size() / 2];

@@ -12,9 +12,16 @@ struct Summary {
 
 Summary summary(std::vector<double> values);
 
-// |onset_i - (offset + i * period)| in ms, the offset chosen as the median of onset_i - i * period,
-// so one late first note does not shift every figure.
+// How far each onset lies from its nearest place on the grid offset + k * period, in ms; the offset
+// is the median over all onsets, so one late first note does not shift every figure, and a note the
+// detector missed does not shift the ones after it.
 Summary deviations(const std::vector<int>& onsetFrames, int sampleRate, double periodMs);
+
+// The same for a row of `notes` notes from silence: the first onset starts the grid, and each later
+// note is the onset nearest its place within `windowMs` (none there: missed, not counted). Clicks
+// and dropouts elsewhere are not taken for notes.
+Summary deviationsOnGrid(const std::vector<int>& onsetFrames, int sampleRate, double periodMs, int notes,
+                         double windowMs);
 
 void print(const char* what, const Summary& s, const char* unit);
 
