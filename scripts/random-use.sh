@@ -12,5 +12,5 @@ cmake --build build-tests --target test_random_use -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.qpa.*=false" \
-VANTELO_RANDOM_SEEDS="$seeds" VANTELO_RANDOM_ACTIONS="$actions" \
+VANTELO_RANDOM_SEEDS="$seeds" VANTELO_RANDOM_ACTIONS="$actions" QTEST_FUNCTION_TIMEOUT=86400000 \
   ./build-tests/tests/test_random_use -maxwarnings 0

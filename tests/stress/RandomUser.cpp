@@ -56,6 +56,7 @@ QString RandomUser::run(int actions) {
   answerAlert.start();
 
   for (done_ = 0; done_ < actions; ++done_) {
+    if (done_ > 0 && done_ % 5000 == 0) qInfo("seed %u: %d actions so far", seed_, done_);
     act();
     QCoreApplication::processEvents();
     if (const QString broken = brokenInvariant(); !broken.isEmpty())
