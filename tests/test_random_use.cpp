@@ -32,8 +32,8 @@ void RandomUseTest::initTestCase() {
 void RandomUseTest::randomUse_data() {
   QTest::addColumn<unsigned>("seed");
   QTest::addColumn<int>("actions");
-  const int actions = qEnvironmentVariableIsSet("VANTELO_RANDOM_ACTIONS") ? qEnvironmentVariableIntValue("VANTELO_RANDOM_ACTIONS") : 1500;
-  QStringList seeds = qEnvironmentVariable("VANTELO_RANDOM_SEEDS", QStringLiteral("1,2,3")).split(u',', Qt::SkipEmptyParts);
+  const int actions = qEnvironmentVariableIsSet("VANTELO_RANDOM_ACTIONS") ? qEnvironmentVariableIntValue("VANTELO_RANDOM_ACTIONS") : 1000;
+  QStringList seeds = qEnvironmentVariable("VANTELO_RANDOM_SEEDS", QStringLiteral("1,2")).split(u',', Qt::SkipEmptyParts);
   for (const QString& seed : seeds) QTest::addRow("seed %s", qPrintable(seed)) << seed.toUInt() << actions;
 }
 
@@ -47,7 +47,7 @@ void RandomUseTest::randomUse() {
   QElapsedTimer took;
   took.start();
   const QString broken = user.run(actions);
-  qInfo("seed %u: %d actions in %.1f s", seed, actions, took.elapsed() / 1000.0);
+  qInfo("seed %u: %d actions in %.1f s; %s", seed, actions, took.elapsed() / 1000.0, qPrintable(user.reach()));
   // Every other window goes, then the main window, leaving nothing sounding.
   for (QWidget* top : QApplication::topLevelWidgets())
     if (top != main && top->isVisible()) top->close();

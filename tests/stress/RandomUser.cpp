@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -51,13 +52,26 @@ QString RandomUser::run(int actions) {
   answerAlert.setInterval(15);
   QObject::connect(&answerAlert, &QTimer::timeout, [this] {
     AlertWindow* alert = AlertWindow::existing();
-    if (alert && alert->isVisible() && below(3) == 0) alert->PushButton1->click();
+    if (alert && alert->isVisible() && below(3) == 0) {
+      ++alerts_;
+      alert->PushButton1->click();
+    }
   });
   answerAlert.start();
+  const QMetaObject::Connection counters[] = {
+      QObject::connect(main_->ButtonPlay, &QPushButton::clicked, [this] { ++plays_; }),
+      QObject::connect(main_->TRowEndTimer, &QTimer::timeout, [this] { ++rowsEnded_; }),
+      QObject::connect(main_->ButtonCheck, &QPushButton::clicked, [this] { ++checks_; }),
+  };
+  const auto disconnectCounters = qScopeGuard([&counters] {
+    for (const QMetaObject::Connection& connection : counters) QObject::disconnect(connection);
+  });
 
   for (done_ = 0; done_ < actions; ++done_) {
     if (done_ > 0 && done_ % 5000 == 0) qInfo("seed %u: %d actions so far", seed_, done_);
+    const bool statisticsShown = GraphWindow::existing() != nullptr;
     act();
+    if (!statisticsShown && GraphWindow::existing()) ++statsOpened_;
     QCoreApplication::processEvents();
     if (const QString broken = brokenInvariant(); !broken.isEmpty())
       return QStringLiteral("seed %1, action %2: %3\nlast actions:\n  %4")
@@ -69,15 +83,18 @@ QString RandomUser::run(int actions) {
 }
 
 void RandomUser::act() {
+  // The exercise's own buttons come up often enough for rows to be made, played and checked.
   const int pick = below(100);
-  if (pick < 34) return clickOrDrag();
-  if (pick < 50) return choosePopupItem();
-  if (pick < 58) return moveSlider();
-  if (pick < 70) return pressKey();
-  if (pick < 73) return statsWithChord();
+  if (pick < 20) return exerciseButton();
+  if (pick < 42) return clickOrDrag();
+  if (pick < 57) return choosePopupItem();
+  if (pick < 62) return moveSlider();
+  if (pick < 72) return pressKey();
+  if (pick < 75) return statsWithChord();
   if (pick < 81) return menuCommand();
-  if (pick < 86) return closeAuxiliaryWindow();
-  if (pick < 90) return switchMode();
+  if (pick < 84) return closeAuxiliaryWindow();
+  if (pick < 87) return switchMode();
+  if (pick < 88) return listenToTheEnd();
   wait();
 }
 
@@ -96,6 +113,13 @@ QWidget* RandomUser::randomControl(QWidget* window) {
     if (usable(child) && child->width() > 0 && child->height() > 0 && !qobject_cast<QMenuBar*>(child)) controls << child;
   if (controls.isEmpty()) return nullptr;
   return controls.at(below(static_cast<int>(controls.size())));
+}
+
+void RandomUser::exerciseButton() {
+  QPushButton* const buttons[] = {main_->ButtonNew, main_->ButtonPlay, main_->ButtonPlay, main_->ButtonStop, main_->ButtonCheck};
+  QPushButton* button = buttons[below(std::size(buttons))];
+  note(QStringLiteral("click %1 (%2)").arg(button->text(), button->isEnabled() ? "enabled" : "disabled"));
+  QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
 void RandomUser::clickOrDrag() {
@@ -148,7 +172,7 @@ void RandomUser::moveSlider() {
 }
 
 void RandomUser::pressKey() {
-  static const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_N, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backtab,
+  static const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Space, Qt::Key_N, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backtab,
                                  Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Escape,
                                  Qt::Key_1, Qt::Key_D, Qt::Key_2, Qt::Key_C, Qt::Key_Plus, Qt::Key_M};
   const Qt::Key key = keys[below(std::size(keys))];
@@ -202,9 +226,30 @@ void RandomUser::switchMode() {
 }
 
 void RandomUser::wait() {
-  const int ms = below(4) == 0 ? below(400) : below(30);
+  // Mostly a moment; now and then long enough for a row to play on or end.
+  const int ms = below(4) == 0 ? below(700) : below(30);
   note(QStringLiteral("wait %1 ms").arg(ms));
   QTest::qWait(ms);
+}
+
+void RandomUser::listenToTheEnd() {
+  // Play if the row is ready, drag the tempo quicker, and hear the row out (four seconds at most).
+  const int tempo = 2800 + below(201);
+  note(QStringLiteral("play, tempo %1 and listen to the end").arg(tempo));
+  if (main_->ButtonPlay->isEnabled()) QTest::mouseClick(main_->ButtonPlay, Qt::LeftButton, {}, main_->ButtonPlay->rect().center());
+  if (!main_->sequencer().sounding()) return;
+  main_->SliderTempo->setValue(tempo);
+  const bool ended = QTest::qWaitFor([this] { return !main_->sequencer().sounding(); }, 4000);
+  Q_UNUSED(ended);  // a long repeated row may still play on: the next actions meet it playing
+}
+
+QString RandomUser::reach() const {
+  return QStringLiteral("%1 rows played, %2 played to the end, %3 checks, statistics opened %4 times, %5 alerts")
+      .arg(plays_)
+      .arg(rowsEnded_)
+      .arg(checks_)
+      .arg(statsOpened_)
+      .arg(alerts_);
 }
 
 QString RandomUser::brokenInvariant() const {

@@ -24,10 +24,14 @@ class RandomUser {
   // The actions taken so far, one line each (the last few are kept).
   const QStringList& recentActions() const { return recent_; }
 
+  // How far the actions reached: rows started and ended, checks, windows and alerts seen.
+  QString reach() const;
+
  private:
   void act();
   QString brokenInvariant() const;
 
+  void exerciseButton();
   void clickOrDrag();
   void choosePopupItem();
   void moveSlider();
@@ -37,6 +41,7 @@ class RandomUser {
   void closeAuxiliaryWindow();
   void switchMode();
   void wait();
+  void listenToTheEnd();
 
   QWidget* randomWindow();
   QWidget* randomControl(QWidget* window);
@@ -49,4 +54,5 @@ class RandomUser {
   RecordingPlayer* player_;
   QStringList recent_;
   int done_ = 0;
+  int plays_ = 0, rowsEnded_ = 0, checks_ = 0, statsOpened_ = 0, alerts_ = 0;
 };
