@@ -35,7 +35,7 @@ void drawStripSlice(QPainter* painter, const QRect& cell, int row) {
   if (!background || background->image().isNull()) return;
   const QRect slice(kStripLeft, kStripTop + InstrumentList::kRowHeight * (row % kStripRows), kCellWidth,
                     InstrumentList::kRowHeight);
-  painter->drawPixmap(QRect(cell.topLeft(), slice.size()), background->pixmap(), slice);
+  background->drawPart(*painter, QRect(cell.topLeft(), slice.size()), slice);
 }
 
 // Draws every cell itself: background slice, the highlight bar on the highlighted row, black text.
@@ -57,7 +57,7 @@ class InstrumentCellDelegate : public QStyledItemDelegate {
     drawStripSlice(painter, cell, row);
     if (row == list_->highlight()) {
       if (const PictureRef bar = Pictures::Highlightpic(); bar && !bar->image().isNull())
-        painter->drawPixmap(cell, bar->pixmap());
+        bar->drawScaled(*painter, cell);
     }
     painter->setPen(Qt::black);
     painter->setFont(option.font);

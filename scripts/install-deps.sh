@@ -7,7 +7,8 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev libfluidsynth-dev fluid-soundfont-gm
           fonts-dejavu-core fonts-dejavu-extra)
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(xvfb xauth)
+  # desktop-file-utils and appstream validate the installed files; dpkg-dev builds the .deb.
+  packages+=(xvfb xauth desktop-file-utils appstream dpkg-dev)
 fi
 
 missing=()
