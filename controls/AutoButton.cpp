@@ -1,5 +1,9 @@
 #include "controls/AutoButton.h"
 
+#include "controls/AccessibleControls.h"
+#include "controls/FocusFrame.h"
+#include "controls/KeyActivation.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -43,7 +47,10 @@ QImage asDrawn(QImage image) { return image; }
 
 }  // namespace
 
-AutoButton::AutoButton(QWidget* parent) : PressClaiming<QWidget>(parent) {}
+AutoButton::AutoButton(QWidget* parent) : PressClaiming<QWidget>(parent) {
+  setFocusPolicy(Qt::TabFocus);
+  AccessibleControls::makePressable(this, QAccessible::Button, QString(), [this] { emit action(); });
+}
 
 void AutoButton::setBackdrop(PictureRef picture) {
   backdrop_ = std::move(picture);
@@ -87,6 +94,7 @@ void AutoButton::paintEvent(QPaintEvent*) {
   if (!backdrop_) return;
   QPainter painter(this);
   backdrop_->draw(painter, QPoint(0, 0));
+  drawKeyboardFocus(this, painter, rect());
 }
 
 // A disabled button never changes its look and raises nothing: every handler below starts by
@@ -149,4 +157,11 @@ void AutoButton::pressUp(QPoint p) {
   emit action();
 }
 
-void AutoButton::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+// Return on the focused button is a click; every other key goes on to the window.
+void AutoButton::keyPressEvent(QKeyEvent* event) {
+  if (!isActivationKey(event) || !isEnabled()) {
+    event->ignore();
+    return;
+  }
+  if (!event->isAutoRepeat()) emit action();
+}

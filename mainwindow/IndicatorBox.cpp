@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 IndicatorBox::IndicatorBox(QWidget* parent, int index) : PressClaiming<QCheckBox>(parent), index_(index) {
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::TabFocus);
 }
 
 bool IndicatorBox::pressDown(QPoint) {
@@ -15,4 +15,19 @@ void IndicatorBox::pressUp(QPoint) {
   if (onRelease) onRelease(index_);
 }
 
-void IndicatorBox::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+// Return held on the focused box is a press held on it; no key ever toggles it.
+void IndicatorBox::keyPressEvent(QKeyEvent* event) {
+  if (!isActivationKey(event)) {
+    event->ignore();
+    return;
+  }
+  if (!event->isAutoRepeat()) pressDown(QPoint());
+}
+
+void IndicatorBox::keyReleaseEvent(QKeyEvent* event) {
+  if (!isActivationKey(event)) {
+    event->ignore();
+    return;
+  }
+  if (!event->isAutoRepeat()) pressUp(QPoint());
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/KeyActivation.h"
 #include "controls/PressClaiming.h"
 
 #include <QRadioButton>
@@ -18,6 +19,7 @@ class NoteLight : public PressClaiming<QRadioButton> {
   bool pressDown(QPoint p) override;
   void pressUp(QPoint p) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   Window1* window_;

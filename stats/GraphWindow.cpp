@@ -50,6 +50,7 @@ GraphWindow::GraphWindow(ResultsSeries& results) : results_(results) {
   buildGraphs();
   buildOptionsPanel();
   buildReadout();
+  nameControlsForScreenReaders();
   AutoButton1->open();
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+// What a screen reader is told about the controls that draw themselves or show a bare value.
+namespace AccessibleControls {
+
+// A control that a press operates (a picture button, a switch, a key): screen readers see it with
+// this role and name and can press it; `press` does what a click does.
+void makePressable(QWidget* control, QAccessible::Role role, const QString& name, std::function<void()> press);
+
+// A label that shows a value, read as "caption: value" (for example "Score: 80%"); a new value
+// is announced as the label's text changes.
+void makeReadout(QLabel* value, const QString& caption);
+
+}  // namespace AccessibleControls

@@ -1,0 +1,15 @@
+#include "controls/FocusFrame.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QWidget>
+
+void drawKeyboardFocus(const QWidget* widget, QPainter& painter, const QRect& rect) {
+  if (!widget->hasFocus()) return;
+  QStyleOptionFocusRect option;
+  option.initFrom(widget);
+  option.rect = rect;
+  option.backgroundColor = widget->palette().color(QPalette::Window);
+  widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
+}
