@@ -159,7 +159,7 @@ void AutoButton::pressUp(QPoint p) {
 
 // Return on the focused button is a click; every other key goes on to the window.
 void AutoButton::keyPressEvent(QKeyEvent* event) {
-  if (!isActivationKey(event) || !isEnabled()) {
+  if (!operatesFocusedControl(this, event) || !isEnabled()) {
     event->ignore();
     return;
   }

@@ -17,7 +17,7 @@ void IndicatorBox::pressUp(QPoint) {
 
 // Return held on the focused box is a press held on it; no key ever toggles it.
 void IndicatorBox::keyPressEvent(QKeyEvent* event) {
-  if (!isActivationKey(event)) {
+  if (!operatesFocusedControl(this, event)) {
     event->ignore();
     return;
   }
@@ -25,7 +25,7 @@ void IndicatorBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void IndicatorBox::keyReleaseEvent(QKeyEvent* event) {
-  if (!isActivationKey(event)) {
+  if (!operatesFocusedControl(this, event)) {
     event->ignore();
     return;
   }

@@ -13,7 +13,7 @@ bool IntSelBox::pressDown(QPoint p) { return window_->IntSelBox_MouseDown(index_
 void IntSelBox::pressUp(QPoint p) { window_->IntSelBox_MouseUp(index_, p.x(), p.y()); }
 
 void IntSelBox::keyPressEvent(QKeyEvent* event) {
-  if (!isActivationKey(event) || !isEnabled()) {
+  if (!operatesFocusedControl(this, event) || !isEnabled()) {
     event->ignore();
     return;
   }

@@ -6,7 +6,7 @@
 
 NoteLight::NoteLight(Window1* window, QWidget* parent, int index)
     : PressClaiming<QRadioButton>(parent), window_(window), index_(index) {
-  setFocusPolicy(Qt::TabFocus);
+  setFocusPolicy(Qt::NoFocus);
 }
 
 bool NoteLight::pressDown(QPoint) {
@@ -16,19 +16,4 @@ bool NoteLight::pressDown(QPoint) {
 
 void NoteLight::pressUp(QPoint) { window_->NoteLight_MouseUp(index_); }
 
-// Return held on the focused light is a press held on it: the note sounds until it is let go.
-void NoteLight::keyPressEvent(QKeyEvent* event) {
-  if (!isActivationKey(event)) {
-    event->ignore();
-    return;
-  }
-  if (!event->isAutoRepeat()) pressDown(QPoint());
-}
-
-void NoteLight::keyReleaseEvent(QKeyEvent* event) {
-  if (!isActivationKey(event)) {
-    event->ignore();
-    return;
-  }
-  if (!event->isAutoRepeat()) pressUp(QPoint());
-}
+void NoteLight::keyPressEvent(QKeyEvent* event) { event->ignore(); }

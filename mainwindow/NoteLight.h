@@ -1,6 +1,5 @@
 #pragma once
 
-#include "controls/KeyActivation.h"
 #include "controls/PressClaiming.h"
 
 #include <QRadioButton>
@@ -19,7 +18,6 @@ class NoteLight : public PressClaiming<QRadioButton> {
   bool pressDown(QPoint p) override;
   void pressUp(QPoint p) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   Window1* window_;

@@ -42,7 +42,7 @@ void ShFlButton::choose(Half half) {
 }
 
 void ShFlButton::keyPressEvent(QKeyEvent* event) {
-  if (isActivationKey(event))
+  if (operatesFocusedControl(this, event))
     choose(state_ == 1 ? Half::Flats : Half::Sharps);
   else if (event->key() == Qt::Key_Left)
     choose(Half::Sharps);

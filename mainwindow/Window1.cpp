@@ -126,7 +126,7 @@ void Window1::closeEvent(QCloseEvent* event) {
 }
 
 void Window1::keyPressEvent(QKeyEvent* event) {
-  if (isActivationKey(event)) {
+  if (operatesFocusedControl(this, event)) {
     // A button, box or radio button that Tab has brought the focus to takes Return as a click.
     if (auto* focused = qobject_cast<QAbstractButton*>(focusWidget()); focused && focused->isEnabled()) {
       if (!event->isAutoRepeat()) focused->click();

@@ -31,11 +31,14 @@ std::vector<QWidget*> Window1::focusOrder() const {
   order.insert(order.end(), {ButtonAll, ButtonNone});
   order.insert(order.end(), {ButtonNew, SliderInt, SliderRange, ShFlButton1, BoxIntStartC});
   order.insert(order.end(), {ButtonPlay, ButtonStop, SliderTempo, SliderRepeat});
-  // Column by column, each from top to bottom: note column k, then the interval after it.
+  // Column by column, each from top to bottom: note column k, then the interval after it. The note
+  // lights are one radio group, which Tab would visit as a single stop: they stay out of it, as
+  // Play replays the row and a press on an interval's mark plays the note it leads to.
   for (int k = 0; k <= 10; ++k) {
-    order.insert(order.end(), {NoteLight(k), NoteMenu(k), NoteBox(k)});
+    order.insert(order.end(), {NoteMenu(k), NoteBox(k)});
     if (k < 10) order.insert(order.end(), {IntBox(k), IntMenu(k)});
   }
+  // Practice and Test are one radio group: Tab stops at the chosen one, the arrow keys switch.
   order.insert(order.end(), {RadioPractice, RadioTest, ButtonCheck, PushStats});
   order.insert(order.end(), {BoxCheat, BoxShow, RadioActualPitch, RadioStartOnC, BoxMouse, AutoButton1, ListBox1});
   return order;
@@ -86,7 +89,7 @@ void Window1::nameControlsForScreenReaders() {
 
   for (int k = 0; k <= 10; ++k) {
     const QString note = QStringLiteral("Note %1").arg(k + 1);
-    name(NoteLight(k), note + QStringLiteral(" light"), QStringLiteral("Lit while the note sounds; press it to hear the note"));
+    name(NoteLight(k), note + QStringLiteral(" light"), QStringLiteral("Lit while the note sounds"));
     name(NoteMenu(k), note, k == 0 ? QStringLiteral("The name of the first note, given") : QString());
     name(NoteBox(k), note + QStringLiteral(" mark"), QStringLiteral("Ticked when the note named is right"));
   }
