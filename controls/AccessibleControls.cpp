@@ -1,6 +1,7 @@
 #include "controls/AccessibleControls.h"
 
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QWidget>
 
@@ -50,18 +51,47 @@ class ReadoutInterface : public QAccessibleWidget {
   }
 };
 
+constexpr char kNamedChoice[] = "accessibleNamedChoice";
+
+// A pop-up known by its own name ("Interval 3"), its value the item shown, read in words where the
+// item says how it is spoken. Qt's own combo box interface takes the shown item for the name on
+// Linux and leaves the name to a label beside it, which these pop-ups do not have.
+class NamedChoiceInterface : public QAccessibleWidget {
+ public:
+  explicit NamedChoiceInterface(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+  QString text(QAccessible::Text t) const override {
+    const auto* box = static_cast<const QComboBox*>(widget());
+    if (t == QAccessible::Value) {
+      const QString spoken = box->currentData(Qt::AccessibleTextRole).toString();
+      return spoken.isEmpty() ? box->currentText() : spoken;
+    }
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  void doAction(const QString& name) override {
+    if ((name == showMenuAction() || name == pressAction()) && widget()->isEnabled())
+      static_cast<QComboBox*>(widget())->showPopup();
+  }
+};
+
 QAccessibleInterface* factory(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   if (PressAction* action = pressActionOf(widget)) return new PressableInterface(widget, action);
   if (auto* label = qobject_cast<QLabel*>(widget); label && label->property(kReadoutCaption).isValid())
     return new ReadoutInterface(label);
+  if (auto* box = qobject_cast<QComboBox*>(widget); box && box->property(kNamedChoice).toBool())
+    return new NamedChoiceInterface(box);
   return nullptr;
 }
 
-void installFactoryOnce() {
+// Installs the factory, and drops an interface made for the control before it was marked (setting
+// a name or a text already makes one), so that the next query comes to the factory.
+void takeOver(QWidget* control) {
   static const bool installed = (QAccessible::installFactory(factory), true);
   Q_UNUSED(installed);
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 }  // namespace
@@ -69,15 +99,21 @@ void installFactoryOnce() {
 namespace AccessibleControls {
 
 void makePressable(QWidget* control, QAccessible::Role role, const QString& name, std::function<void()> press) {
-  installFactoryOnce();
   delete pressActionOf(control);
   new PressAction(control, role, std::move(press));
   control->setAccessibleName(name);
+  takeOver(control);
 }
 
 void makeReadout(QLabel* value, const QString& caption) {
-  installFactoryOnce();
   value->setProperty(kReadoutCaption, caption);
+  takeOver(value);
+}
+
+void makeNamedChoice(QComboBox* box, const QString& name) {
+  box->setProperty(kNamedChoice, true);
+  box->setAccessibleName(name);
+  takeOver(box);
 }
 
 }  // namespace AccessibleControls

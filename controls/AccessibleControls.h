@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -18,5 +19,9 @@ void makePressable(QWidget* control, QAccessible::Role role, const QString& name
 // A label that shows a value, read as "caption: value" (for example "Score: 80%"); a new value
 // is announced as the label's text changes.
 void makeReadout(QLabel* value, const QString& caption);
+
+// A pop-up read by its own name ("Interval 3"), with the item shown as its value, in the words that
+// the item's Qt::AccessibleTextRole gives where it has them.
+void makeNamedChoice(QComboBox* box, const QString& name);
 
 }  // namespace AccessibleControls

@@ -90,12 +90,13 @@ void Window1::nameControlsForScreenReaders() {
   for (int k = 0; k <= 10; ++k) {
     const QString note = QStringLiteral("Note %1").arg(k + 1);
     name(NoteLight(k), note + QStringLiteral(" light"), QStringLiteral("Lit while the note sounds"));
-    name(NoteMenu(k), note, k == 0 ? QStringLiteral("The name of the first note, given") : QString());
+    AccessibleControls::makeNamedChoice(NoteMenu(k), note);
+    if (k == 0) NoteMenu(k)->setAccessibleDescription(QStringLiteral("The name of the first note, given"));
     name(NoteBox(k), note + QStringLiteral(" mark"), QStringLiteral("Ticked when the note named is right"));
   }
   for (int k = 0; k < 10; ++k) {
     const QString interval = QStringLiteral("Interval %1").arg(k + 1);
-    name(IntMenu(k), interval);
+    AccessibleControls::makeNamedChoice(IntMenu(k), interval);
     name(IntBox(k), interval + QStringLiteral(" mark"),
          QStringLiteral("Ticked when the interval named is right; press it to hear where it leads"));
   }
