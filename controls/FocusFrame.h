@@ -5,7 +5,7 @@
 class QPainter;
 class QWidget;
 
-// Draws the style's focus frame round rect while widget has the keyboard focus, for the controls
-// that paint themselves. The style draws it only once the focus has been moved with the keyboard,
-// so a mouse user sees nothing new.
+// Outlines rect while widget has the keyboard focus, for the controls that paint themselves, in the
+// look the style gives a focused pop-up. Only once the focus has been moved with the keyboard, so a
+// mouse user sees nothing new.
 void drawKeyboardFocus(const QWidget* widget, QPainter& painter, const QRect& rect);
