@@ -30,7 +30,7 @@ if [ "$mode" = contents ]; then
   listing=$(dpkg-deb --contents "$deb" | awk '{print $6}')
   for f in "${expected_files[@]}"; do grep -qx "$f" <<<"$listing" || fail "the package lacks $f"; done
   depends=$(dpkg-deb --field "$deb" Depends)
-  for dep in fluid-soundfont-gm libfluidsynth3 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
+  for dep in fluid-soundfont-gm fonts-dejavu-core libfluidsynth3 libqt6widgets6 libqt6gui6 libqt6core6; do
     grep -qw -- "$dep" <<<"$depends" || fail "Depends lacks $dep: $depends"
   done
   [ "$(dpkg-deb --field "$deb" Version)" != "" ] || fail "no version"
