@@ -53,18 +53,19 @@ class ReadoutInterface : public QAccessibleWidget {
 
 constexpr char kNamedChoice[] = "accessibleNamedChoice";
 
-// A pop-up known by its own name ("Interval 3"), its value the item shown, read in words where the
-// item says how it is spoken. Qt's own combo box interface takes the shown item for the name on
-// Linux and leaves the name to a label beside it, which these pop-ups do not have.
+// A pop-up read as its own name and the item it shows, in words where the item says how it is
+// spoken ("Interval 3, up major third"); the item alone is its value. Qt's own combo box interface
+// takes the shown item for the name on Linux and leaves the name to a label beside it, which these
+// pop-ups do not have. A screen reader hears the new name as the choice changes.
 class NamedChoiceInterface : public QAccessibleWidget {
  public:
   explicit NamedChoiceInterface(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
   QString text(QAccessible::Text t) const override {
     const auto* box = static_cast<const QComboBox*>(widget());
-    if (t == QAccessible::Value) {
-      const QString spoken = box->currentData(Qt::AccessibleTextRole).toString();
-      return spoken.isEmpty() ? box->currentText() : spoken;
-    }
+    const QString spoken = box->currentData(Qt::AccessibleTextRole).toString();
+    const QString shown = spoken.isEmpty() ? box->currentText() : spoken;
+    if (t == QAccessible::Value) return shown;
+    if (t == QAccessible::Name) return shown.isEmpty() ? box->accessibleName() : box->accessibleName() + QStringLiteral(", ") + shown;
     return QAccessibleWidget::text(t);
   }
   QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
@@ -114,6 +115,10 @@ void makeNamedChoice(QComboBox* box, const QString& name) {
   box->setProperty(kNamedChoice, true);
   box->setAccessibleName(name);
   takeOver(box);
+  QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
+    QAccessibleEvent changed(box, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  });
 }
 
 }  // namespace AccessibleControls

@@ -20,8 +20,8 @@ void makePressable(QWidget* control, QAccessible::Role role, const QString& name
 // is announced as the label's text changes.
 void makeReadout(QLabel* value, const QString& caption);
 
-// A pop-up read by its own name ("Interval 3"), with the item shown as its value, in the words that
-// the item's Qt::AccessibleTextRole gives where it has them.
+// A pop-up read by its own name and the item shown ("Interval 3, up major third"), the item in the
+// words that its Qt::AccessibleTextRole gives where it has them.
 void makeNamedChoice(QComboBox* box, const QString& name);
 
 }  // namespace AccessibleControls

@@ -13,6 +13,7 @@
 #include "mainwindow/NoteLight.h"
 #include "mainwindow/NoteMenu.h"
 #include "mainwindow/ShFlButton.h"
+#include "engine/Vocabulary.h"
 #include "mainwindow/key.h"
 #include "stats/GraphCanvas.h"
 #include "stats/GraphWindow.h"
@@ -64,9 +65,9 @@ void AccessibilityTest::everyKindOfControlHasAName_data() {
   QTest::newRow("slider") << "SliderInt" << int(QAccessible::Slider) << "Number of Intervals" << false;
   QTest::newRow("box with its caption beside it") << "BoxIntStartC" << int(QAccessible::CheckBox) << "Start on C" << true;
   QTest::newRow("sharp/flat switch") << "ShFlButton1" << int(QAccessible::Button) << "Enharmonics" << true;
-  QTest::newRow("interval pop-up") << "IntMenu" << int(QAccessible::ComboBox) << "Interval 3" << false;
-  QTest::newRow("note pop-up") << "NoteMenu" << int(QAccessible::ComboBox) << "Note 2" << false;
-  QTest::newRow("given note's pop-up") << "NoteMenu0" << int(QAccessible::ComboBox) << "Note 1" << true;
+  QTest::newRow("interval pop-up") << "IntMenu" << int(QAccessible::ComboBox) << "Interval 3, no interval" << false;
+  QTest::newRow("note pop-up") << "NoteMenu" << int(QAccessible::ComboBox) << "Note 2, no note" << false;
+  QTest::newRow("given note's pop-up") << "NoteMenu0" << int(QAccessible::ComboBox) << "Note 1, %given" << true;
   QTest::newRow("interval mark") << "IntBox" << int(QAccessible::CheckBox) << "Interval 3 mark" << true;
   QTest::newRow("note mark") << "NoteBox" << int(QAccessible::CheckBox) << "Note 2 mark" << true;
   QTest::newRow("note light") << "NoteLight" << int(QAccessible::RadioButton) << "Note 2 light" << true;
@@ -97,6 +98,8 @@ void AccessibilityTest::everyKindOfControlHasAName() {
   QAccessibleInterface* face = accessible(controls[control]);
   QVERIFY(face);
   QCOMPARE(int(face->role()), role);
+  // The first note is given, by the row.
+  name.replace(QStringLiteral("%given"), Vocabulary::spokenNoteName(w->NoteMenu(0)->currentText()));
   QCOMPARE(face->text(QAccessible::Name), name);
   QCOMPARE(!face->text(QAccessible::Description).isEmpty(), described);
 }
@@ -113,6 +116,7 @@ void AccessibilityTest::popUpItemsAreReadInWords() {
   // The pop-up's value is the item shown, in words.
   w->IntMenu(0)->setCurrentIndex(w->IntMenu(0)->findText("-P5"));
   QCOMPARE(accessible(w->IntMenu(0))->text(QAccessible::Value), QStringLiteral("down perfect fifth"));
+  QCOMPARE(nameOf(w->IntMenu(0)), QStringLiteral("Interval 1, down perfect fifth"));
   // Switched to sharps, the items are renamed and read anew.
   w->ShFlButton1->choose(ShFlButton::Half::Sharps);
   QCOMPARE(spoken(w->NoteMenu(1), "F#"), QStringLiteral("F sharp"));
