@@ -42,8 +42,11 @@ class Sequencer {
   Step tick(const ToneRow& row, int intervals);
   // The tick that would come next, leaving the sequencer as it is.
   Step peek(const ToneRow& row, int intervals) const;
-  // Back to Idle: the natural end of the row, or Stop.
-  void stop() { state_ = State::Idle; }
+  // Back to Idle, the natural end of the row or Stop; the next play starts from the first note.
+  void stop() {
+    state_ = State::Idle;
+    position_ = 1;
+  }
 
   // The note period in milliseconds. A change while sounding keeps the phase: the next tick falls
   // one new period after the last one, or at nowMs if that moment has passed.

@@ -14,6 +14,9 @@ struct FluidLogSink {
     FluidLogCapture* capture = innermost;
     if (capture == nullptr) return;
     QString text = QString::fromUtf8(message).trimmed();
+    // Messages about damaged files quote the file's bytes; keep control characters off the terminal.
+    for (QChar& c : text)
+      if (c.category() == QChar::Other_Control) c = QChar(u'?');
     while (text.endsWith('.') || text.endsWith(':')) text.chop(1);
     if (!text.isEmpty() && !capture->messages_.contains(text)) capture->messages_.append(text);
   }

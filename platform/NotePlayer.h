@@ -20,8 +20,8 @@ class NotePlayer {
   // Starts or stops a note now.
   virtual void playNote(int note, int velocity) = 0;
 
-  // The player's clock, in milliseconds. It runs while the player sounds; scheduled notes are
-  // placed on it.
+  // The player's clock, in milliseconds: the synthesizer's sample clock while sound flows, the
+  // wall clock while the audio path rests. Scheduled notes are placed on it.
   virtual std::int64_t nowMs() = 0;
 
   // Starts or stops a note at the moment atMs of the player's clock; a moment already past plays

@@ -15,13 +15,15 @@ std::function<void()> listener;
 
 namespace UserNotices {
 
-void report(const QString& key, const QString& plainText) {
+void report(const QString& key, const QString& plainText, const QString& details) {
   QMutexLocker lock(&mutex);
   if (keysSeen.contains(key)) return;
   keysSeen.insert(key);
   pending.append(plainText);
   everything.append(plainText);
-  std::fprintf(stderr, "vantelo: %s\n", qPrintable(QString(plainText).replace('\n', ' ')));
+  QString line = QString(plainText).replace('\n', ' ');
+  if (!details.isEmpty()) line += QStringLiteral(" [%1]").arg(details);
+  std::fprintf(stderr, "vantelo: %s\n", qPrintable(line));
   if (listener) listener();
 }
 
@@ -47,6 +49,10 @@ void clearForTests() {
   keysSeen.clear();
   pending.clear();
   everything.clear();
+}
+
+QString seconds(int count) {
+  return count == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(count);
 }
 
 }  // namespace UserNotices

@@ -10,7 +10,8 @@
 // message box after the splash screen. Reporting the same key twice keeps the first text only.
 namespace UserNotices {
 
-void report(const QString& key, const QString& plainText);
+// `plainText` is for the user. `details` (a library's own words) goes to stderr only.
+void report(const QString& key, const QString& plainText, const QString& details = {});
 
 // The texts reported so far and not yet shown; taking them empties the list.
 QStringList takePending();
@@ -19,6 +20,9 @@ QStringList takePending();
 QStringList all();
 
 void clearForTests();
+
+// "1 second", "8 seconds": for texts that say how long something has taken.
+QString seconds(int count);
 
 // Called (on the reporting thread) after each new report; the application uses it to show late
 // reports, such as a SoundFont that failed after the splash had gone.

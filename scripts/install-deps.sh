@@ -2,13 +2,20 @@
 # Installs what building, running and testing need, when it is missing (Debian 12).
 #   scripts/install-deps.sh          build and run
 #   scripts/install-deps.sh --tests  also what the tests and screenshots need
+#   scripts/install-deps.sh --bench  also what the sound benchmarks need (a private PulseAudio server)
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libfluidsynth-dev fluid-soundfont-gm
           fonts-dejavu-core fonts-dejavu-extra)
+if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
+  packages+=(xvfb xauth)
+fi
 if [ "${1:-}" = "--tests" ]; then
   # desktop-file-utils and appstream validate the installed files; dpkg-dev builds the .deb.
-  packages+=(xvfb xauth desktop-file-utils appstream dpkg-dev)
+  packages+=(desktop-file-utils appstream dpkg-dev)
+fi
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(pulseaudio pulseaudio-utils)
 fi
 
 missing=()

@@ -1,140 +1,110 @@
-// Figures for the FluidSynth note player: start-up cost, buffer latency, and how closely the sound
-// follows the calls in a real-time (capture) run. Prints a small report; needs no audio device.
+// Figures for the FluidSynth note player on a fake sound card (no audio device needed): start-up,
+// the cost of a call to the caller's thread, and how closely notes asked for one period ahead by a
+// caller that is busy 50 ms in every 200 keep to the grid in the sound.
+//   bench_noteplayer
 
 #include "platform/FluidSynthPlayer.h"
+#include "platform/SoundFontFile.h"
 #include "support/AudioAnalysis.h"
+#include "support/FakeAudioDevice.h"
+#include "support/OnsetGrid.h"
 
 #include <QFile>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <thread>
-#include <vector>
 
 namespace {
 
-using Output = FluidSynthPlayer::Options::Output;
-using Clock = FluidSynthPlayer::Clock;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
-double msSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+std::unique_ptr<FluidSynthPlayer> makePlayer(FakeAudioDevice& device) {
+  FluidSynthPlayer::Options options;
+  options.openOutput = device.factory();
+  return std::make_unique<FluidSynthPlayer>(options);
 }
 
-struct Stats {
-  double min = 0, median = 0, mean = 0, max = 0;
-};
-
-Stats stats(std::vector<double> values) {
-  Stats s;
-  if (values.empty()) return s;
-  std::sort(values.begin(), values.end());
-  s.min = values.front();
-  s.max = values.back();
-  s.median = values[values.size() / 2];
-  for (double v : values) s.mean += v / values.size();
-  return s;
-}
-
-void print(const char* what, const Stats& s, const char* unit) {
-  std::printf("  %-46s min %8.3f  median %8.3f  mean %8.3f  max %8.3f %s\n", what, s.min, s.median, s.mean,
-              s.max, unit);
-}
-
-FluidSynthPlayer::Options options(Output output) {
-  FluidSynthPlayer::Options o;
-  o.output = output;
-  return o;
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const Clock::time_point end = Clock::now() + limit;
+  while (!done()) {
+    if (Clock::now() > end) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
 }
 
 void startUp(int rounds) {
-  std::printf("Start-up (%d rounds, SoundFont %s)\n", rounds, qPrintable(FluidSynthPlayer::defaultSoundFontPath()));
   std::vector<double> construct, ready;
   for (int i = 0; i < rounds; ++i) {
+    FakeAudioDevice device;
     const Clock::time_point start = Clock::now();
-    FluidSynthPlayer player(options(Output::Offline));
+    auto player = makePlayer(device);
     construct.push_back(msSince(start));
-    player.soundReady();
+    waitUntil([&] { return player->isReady(); }, 20s);
     ready.push_back(msSince(start));
   }
-  print("constructor returns after", stats(construct), "ms");
-  print("SoundFont ready after", stats(ready), "ms");
-}
-
-void device() {
-  std::printf("Device mode\n");
-  const Clock::time_point start = Clock::now();
-  FluidSynthPlayer player;
-  const double construct = msSince(start);
-  const bool open = player.deviceOpen();
-  const double setUp = msSince(start);
-  std::printf("  constructor returns after %.3f ms; driver and SoundFont set up after %.1f ms\n", construct, setUp);
-  std::printf("  audio device open: %s; SoundFont loaded: %s\n", open ? "yes" : "no",
-              player.soundReady() ? "yes" : "no");
-  std::printf("  buffer latency: %d frames x %d periods / %d Hz = %.2f ms (PULSE_LATENCY_MSEC=%s)\n",
-              FluidSynthPlayer::kPeriodSize, FluidSynthPlayer::kPeriods, player.sampleRate(),
-              player.bufferLatencySeconds() * 1000.0, qgetenv("PULSE_LATENCY_MSEC").constData());
+  std::printf("Start-up over %d rounds (SoundFont %s)\n", rounds, qPrintable(SoundFontFile().path()));
+  OnsetGrid::print("constructor returns after", OnsetGrid::summary(construct), "ms");
+  OnsetGrid::print("SoundFont loaded after", OnsetGrid::summary(ready), "ms");
 }
 
 void callCost() {
-  FluidSynthPlayer player(options(Output::Offline));
-  player.soundReady();
+  FakeAudioDevice device;
+  auto player = makePlayer(device);
+  waitUntil([&] { return player->isReady(); }, 20s);
   constexpr int kCalls = 2000;
   const Clock::time_point start = Clock::now();
-  for (int i = 0; i < kCalls; ++i) player.playNote(60 + i % 12, i % 2 == 0 ? 100 : 0);
-  std::printf("Call cost\n  playNote: %.2f us per call (%d calls)\n", msSince(start) * 1000.0 / kCalls, kCalls);
+  for (int i = 0; i < kCalls; ++i) {
+    player->playNoteAt(60 + i % 12, i % 2 == 0 ? 100 : 0, player->nowMs() + 100000);
+    player->nowMs();
+  }
+  std::printf("Call cost on the caller's thread\n  playNoteAt + nowMs: %.2f us per pair (%d pairs)\n",
+              msSince(start) * 1000.0 / kCalls, kCalls);
+  player->cancelScheduled();
 }
 
-// Notes played at a steady tempo from this thread, found again in the captured sound.
-void capture(int notes, int intervalMs) {
-  FluidSynthPlayer player(options(Output::Capture));
-  if (!player.soundReady()) return;
-  player.takeCapture();
-  std::vector<Clock::time_point> calls;
-  const Clock::time_point start = Clock::now() + std::chrono::milliseconds(20);
+// A caller scheduling each note one period ahead, as the main window does, while busy 50 ms in every 200.
+void scheduledAhead(int notes, int periodMs) {
+  FakeAudioDevice device(256);
+  auto player = makePlayer(device);
+  waitUntil([&] { return player->isReady() && player->isAwake(); }, 20s);
+  player->setInstrument(13);
+  std::this_thread::sleep_for(300ms);
+  device.takeCapture();
+  const std::int64_t first = player->nowMs() + periodMs;
+  const Clock::time_point wallStart = Clock::now();
   for (int i = 0; i < notes; ++i) {
-    const int note = i % 2 == 0 ? 60 : 67;
-    std::this_thread::sleep_until(start + std::chrono::milliseconds(i * intervalMs));
-    const Clock::time_point before = Clock::now();
-    player.playNote(note, 100);
-    calls.push_back(before + (Clock::now() - before) / 2);
-    std::this_thread::sleep_until(start + std::chrono::milliseconds(i * intervalMs + intervalMs / 2));
-    player.playNote(note, 0);
+    const std::int64_t at = first + std::int64_t(i) * periodMs;
+    // Asked for one period ahead of its moment, or later when the caller is busy.
+    waitUntil([&] { return player->nowMs() >= at - periodMs; }, 10s);
+    const double wallMs = msSince(wallStart);
+    if (int(wallMs) % 200 < 50) std::this_thread::sleep_for(std::chrono::milliseconds(50 - int(wallMs) % 200));
+    player->playNoteAt(60 + (i % 2) * 7, 100, at);
+    player->playNoteAt(60 + (i % 2) * 7, 0, at + periodMs / 2);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const FluidSynthPlayer::CapturedAudio audio = player.takeCapture();
+  waitUntil([&] { return player->nowMs() > first + notes * periodMs + 300; }, 60s);
+  const FakeAudioDevice::Capture audio = device.takeCapture();
   const std::vector<int> onsets = AudioAnalysis::onsets(audio.samples, audio.sampleRate);
-
-  std::printf("Capture run: %d notes every %d ms, %zu onsets found\n", notes, intervalMs, onsets.size());
-  const double msPerFrame = 1000.0 / audio.sampleRate;
-  std::vector<double> lag, gapError, timerLateness;
-  for (size_t i = 0; i < calls.size() && i < onsets.size(); ++i) {
-    lag.push_back((onsets[i] - audio.frameAt(calls[i])) * msPerFrame);
-    timerLateness.push_back(
-        std::chrono::duration<double, std::milli>(calls[i] - (start + std::chrono::milliseconds(i * intervalMs))).count());
-    if (i > 0) {
-      const double callGap = std::chrono::duration<double, std::milli>(calls[i] - calls[i - 1]).count();
-      gapError.push_back((onsets[i] - onsets[i - 1]) * msPerFrame - callGap);
-    }
-  }
-  print("call to onset in the capture", stats(lag), "ms");
-  print("onset gap minus call gap", stats(gapError), "ms");
-  print("sleep_until lateness of the calls (this thread)", stats(timerLateness), "ms");
+  std::printf("Notes asked for one period ahead by a caller busy 50 ms in every 200: %d notes every %d ms, %zu found\n",
+              notes, periodMs, onsets.size());
+  OnsetGrid::print("deviation from the grid in the sound", OnsetGrid::deviations(onsets, audio.sampleRate, periodMs),
+                   "ms");
 }
 
 }  // namespace
 
 int main() {
-  if (!QFile::exists(FluidSynthPlayer::defaultSoundFontPath())) {
-    std::printf("The General MIDI SoundFont %s is not installed; nothing to measure.\n",
-                qPrintable(FluidSynthPlayer::defaultSoundFontPath()));
+  if (!QFile::exists(SoundFontFile().path())) {
+    std::printf("The SoundFont %s is not installed; nothing to measure.\n", qPrintable(SoundFontFile().path()));
     return 0;
   }
   startUp(5);
   callCost();
-  capture(40, 150);
-  capture(20, 400);
-  device();
+  scheduledAhead(40, 150);
+  scheduledAhead(60, 100);
   return 0;
 }

@@ -6,7 +6,9 @@
 #include "mainwindow/Window1.h"
 #include "platform/FluidSynthPlayer.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QProcess>
 #include <QTimer>
 
@@ -43,10 +45,14 @@ int runOnce(int argc, char** argv) {
   const double splash = msSinceProcessStart();
   double built = 0;
   QTimer::singleShot(0, &app, [&] {
-    while (!Window1::existing()) QCoreApplication::processEvents();
+    QElapsedTimer waited;
+    waited.start();
+    while (!Window1::existing() && waited.elapsed() < 20000) QCoreApplication::processEvents();
     built = msSinceProcessStart();
     auto* player = dynamic_cast<FluidSynthPlayer*>(&Window1::existing()->NotePlayer1());
-    const bool ready = player && player->soundReady();
+    waited.restart();
+    while (player && !player->isReady() && !player->hasFailed() && waited.elapsed() < 20000) QThread::msleep(1);
+    const bool ready = player && player->isReady();
     const double sound = msSinceProcessStart();
     std::printf("%.1f %.1f %.1f %.1f %d\n", splash, built, sound, residentMiB(), ready ? 1 : 0);
     QCoreApplication::exit(0);

@@ -2,9 +2,9 @@
 // window, and the instrument every later note sounds on, down to the sound FluidSynth renders.
 #include "AudioAnalysis.h"
 #include "KeyboardPointer.h"
+#include "OfflineRenderer.h"
 #include "WindowFixture.h"
 #include "controls/InstrumentList.h"
-#include "platform/FluidSynthPlayer.h"
 #include "resources/Pictures.h"
 
 #include <QCoreApplication>
@@ -102,11 +102,9 @@ void InstrumentChoiceTest::chosenInstrumentPlaysEveryLaterNote() {
 }
 
 void InstrumentChoiceTest::fluteSoundsUnlikeThePianoAtTheSamePitch() {
-  FluidSynthPlayer* synth = nullptr;
+  OfflineRenderer* synth = nullptr;
   setNotePlayerFactory([&synth] {
-    FluidSynthPlayer::Options options;
-    options.output = FluidSynthPlayer::Options::Output::Offline;
-    auto made = std::make_unique<FluidSynthPlayer>(options);
+    auto made = std::make_unique<OfflineRenderer>();
     synth = made.get();
     return made;
   });
@@ -120,9 +118,9 @@ void InstrumentChoiceTest::fluteSoundsUnlikeThePianoAtTheSamePitch() {
   // A4 (note 69) held on the keyboard for half a second, then left to die away.
   const auto playA4 = [&] {
     KeyboardPointer::press(w, KeyboardPointer::visibleCentre(45));
-    std::vector<float> sound = synth->renderOffline(rate / 2);
+    std::vector<float> sound = synth->render(rate / 2);
     KeyboardPointer::release(w, KeyboardPointer::visibleCentre(45));
-    synth->renderOffline(2 * rate);
+    synth->render(2 * rate);
     return sound;
   };
   const std::vector<float> piano = playA4();  // program 1, chosen at start-up

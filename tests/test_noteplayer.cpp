@@ -1,94 +1,59 @@
-// The FluidSynth note player, heard through offline rendering and real-time capture (no audio device).
+// The synthesizer set-up heard through offline rendering: pitches, releases, and notes placed on
+// the sample clock by FluidSynth's sequencer.
 
-#include "platform/FluidSynthPlayer.h"
-#include "platform/UserNotices.h"
+#include "platform/SoundFontFile.h"
 #include "support/AudioAnalysis.h"
+#include "support/OfflineRenderer.h"
 
 #include <QFile>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <cmath>
-#include <random>
 
 namespace {
 
-using Output = FluidSynthPlayer::Options::Output;
-using Clock = FluidSynthPlayer::Clock;
-
-std::unique_ptr<FluidSynthPlayer> makePlayer(Output output, const QString& path = {}) {
-  FluidSynthPlayer::Options options;
-  options.soundFontPath = path;
-  options.output = output;
-  return std::make_unique<FluidSynthPlayer>(options);
-}
-
-int frames(const FluidSynthPlayer& player, double seconds) {
-  return static_cast<int>(std::lround(seconds * player.sampleRate()));
-}
-
 // Plays `note` from silence for `held` seconds, releases it, and returns `total` seconds of sound.
-std::vector<float> renderNote(FluidSynthPlayer& player, int note, double held, double total) {
-  player.playNote(note, 100);
-  std::vector<float> out = player.renderOffline(frames(player, held));
-  player.playNote(note, 0);
-  const std::vector<float> tail = player.renderOffline(frames(player, total - held));
+std::vector<float> renderNote(OfflineRenderer& synth, int note, double held, double total) {
+  synth.playNote(note, 100);
+  std::vector<float> out = synth.render(synth.frames(held));
+  synth.playNote(note, 0);
+  const std::vector<float> tail = synth.render(synth.frames(total - held));
   out.insert(out.end(), tail.begin(), tail.end());
   return out;
 }
 
-bool allZero(const std::vector<float>& samples) {
-  return std::all_of(samples.begin(), samples.end(), [](float s) { return s == 0.0f; });
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray randomBytes(int size) {
-  std::mt19937 random(12345);
-  QByteArray bytes(size, '\0');
-  for (char& c : bytes) c = static_cast<char>(random() & 0xff);
-  return bytes;
-}
+struct Event {
+  int note, velocity, atMs;
+};
 
 }  // namespace
+
+Q_DECLARE_METATYPE(std::vector<Event>)
+Q_DECLARE_METATYPE(std::vector<int>)
 
 class TestNotePlayer : public QObject {
   Q_OBJECT
 
-  bool haveSoundFont_ = false;
-  QTemporaryDir temp_;
-  std::unique_ptr<FluidSynthPlayer> offline_;  // shared, loaded once; each test leaves it silent
+  std::unique_ptr<OfflineRenderer> synth_;  // shared, loaded once; each test leaves it silent
 
   void requireSoundFont() {
-    if (!haveSoundFont_) QSKIP("the General MIDI SoundFont is not installed");
-  }
-  // Lets everything the shared player still sounds die away.
-  void silenceShared() {
-    for (int note = 0; note < 128; ++note) offline_->playNote(note, 0);
-    offline_->setInstrument(1);
-    offline_->renderOffline(frames(*offline_, 4.0));
+    if (!synth_) QSKIP("the General MIDI SoundFont is not installed");
   }
 
  private slots:
   void initTestCase() {
-    haveSoundFont_ = QFile::exists(FluidSynthPlayer::defaultSoundFontPath());
-    QVERIFY(temp_.isValid());
     qunsetenv("VANTELO_SOUNDFONT");
-    if (haveSoundFont_) {
-      offline_ = makePlayer(Output::Offline, FluidSynthPlayer::defaultSoundFontPath());
-      QVERIFY(offline_->soundReady());
-    }
+    if (!QFile::exists(SoundFontFile::defaultPath())) return;
+    synth_ = std::make_unique<OfflineRenderer>();
+    QVERIFY(synth_->soundReady());
   }
 
-  void init() { UserNotices::clearForTests(); }
-
   void cleanup() {
-    if (offline_) silenceShared();
+    if (!synth_) return;
+    synth_->cancelScheduled();
+    for (int note = 0; note < 128; ++note) synth_->playNote(note, 0);
+    synth_->setInstrument(1);
+    synth_->render(synth_->frames(4.0));
   }
 
   // The estimator itself, on tones whose pitch is known exactly, including one without its fundamental.
@@ -130,181 +95,107 @@ class TestNotePlayer : public QObject {
     requireSoundFont();
     QFETCH(int, program);
     QFETCH(int, note);
-    offline_->setInstrument(program);
-    const std::vector<float> sound = renderNote(*offline_, note, 0.6, 0.6);
+    synth_->setInstrument(program);
+    const std::vector<float> sound = renderNote(*synth_, note, 0.6, 0.6);
     const double expected = AudioAnalysis::noteHz(note);
-    const double found =
-        AudioAnalysis::fundamentalHz(sound, offline_->sampleRate(), frames(*offline_, 0.15), 8192);
+    const double found = AudioAnalysis::fundamentalHz(sound, synth_->sampleRate(), synth_->frames(0.15), 8192);
     QVERIFY2(std::fabs(found / expected - 1.0) < 0.01,
              qPrintable(QStringLiteral("expected %1 Hz, found %2 Hz").arg(expected).arg(found)));
   }
 
   void releasedNoteFadesWhileHeldNoteSounds() {
     requireSoundFont();
-    const std::vector<float> released = renderNote(*offline_, 60, 0.3, 2.5);
-    silenceShared();
-    const std::vector<float> held = renderNote(*offline_, 60, 2.5, 2.5);
-    const int at = frames(*offline_, 1.8), span = frames(*offline_, 0.2);
+    const std::vector<float> released = renderNote(*synth_, 60, 0.3, 2.5);
+    cleanup();
+    const std::vector<float> held = renderNote(*synth_, 60, 2.5, 2.5);
+    const int at = synth_->frames(1.8), span = synth_->frames(0.2);
     const double heldLevel = AudioAnalysis::rms(held, at, span);
     const double releasedLevel = AudioAnalysis::rms(released, at, span);
-    const double attackLevel = AudioAnalysis::rms(released, 0, frames(*offline_, 0.3));
+    const double attackLevel = AudioAnalysis::rms(released, 0, synth_->frames(0.3));
     QVERIFY2(heldLevel > 0.05 * attackLevel, qPrintable(QString::number(heldLevel / attackLevel)));
     QVERIFY2(releasedLevel < 0.01 * attackLevel, qPrintable(QString::number(releasedLevel / attackLevel)));
-    QVERIFY(releasedLevel < 0.1 * heldLevel);
   }
 
   void notesOutsideMidiRangeAreIgnored() {
     requireSoundFont();
-    for (int note : {-1, 128, 1000, -60}) offline_->playNote(note, 100);
-    offline_->playNote(60, -5);
-    const std::vector<float> out = offline_->renderOffline(frames(*offline_, 0.2));
+    for (int note : {-1, 128, 1000, -60}) {
+      synth_->playNote(note, 100);
+      synth_->playNoteAt(note, 100, synth_->nowMs());
+    }
+    synth_->playNote(60, -5);
+    synth_->setInstrument(0);    // ignored: programs are 1..128
+    synth_->setInstrument(129);  // ignored
+    const std::vector<float> out = synth_->render(synth_->frames(0.2));
     QVERIFY2(AudioAnalysis::peak(out, 0, int(out.size())) < 1e-5,
              qPrintable(QString::number(AudioAnalysis::peak(out, 0, int(out.size())))));
   }
 
-  // An instrument chosen while the SoundFont still loads must be the one that sounds. Rendering is
-  // deterministic, so fresh players given the same program produce the same samples.
-  void instrumentSetDuringLoadTakesEffect() {
+  // Notes placed on the clock start on their frame: the sequencer plays what is due before each
+  // 64-frame block, so an onset lies 0 to 64 frames after its moment (plus the detector's few frames).
+  void scheduledNotesStartAtTheirMoment_data() {
+    QTest::addColumn<std::vector<Event>>("events");  // moments relative to the clock at the start
+    QTest::addColumn<std::vector<int>>("onsetsMs");  // where the sound must start, relative likewise
+    QTest::newRow("three notes in order")
+        << std::vector<Event>{{60, 100, 100}, {60, 0, 250}, {64, 100, 300}, {64, 0, 450}, {67, 100, 700}}
+        << std::vector<int>{100, 300, 700};
+    QTest::newRow("asked for out of order")
+        << std::vector<Event>{{67, 100, 700}, {64, 100, 300}, {60, 100, 100}, {60, 0, 250}, {64, 0, 450}}
+        << std::vector<int>{100, 300, 700};
+    QTest::newRow("a moment already past plays at once")
+        << std::vector<Event>{{60, 100, -500}, {60, 0, 150}, {64, 100, 400}} << std::vector<int>{0, 400};
+    // A stop and a start of one pitch at one moment restrike it, in whichever order they are asked for.
+    QTest::newRow("restrike: stop asked first")
+        << std::vector<Event>{{60, 100, 50}, {60, 0, 400}, {60, 100, 400}} << std::vector<int>{50, 400};
+    QTest::newRow("restrike: start asked first")
+        << std::vector<Event>{{60, 100, 50}, {60, 100, 400}, {60, 0, 400}} << std::vector<int>{50, 400};
+  }
+  void scheduledNotesStartAtTheirMoment() {
     requireSoundFont();
-    auto early = makePlayer(Output::Offline);
-    early->setInstrument(41);  // the load has only just begun
-    auto late = makePlayer(Output::Offline);
-    QVERIFY(late->soundReady());
-    late->setInstrument(41);
-    late->setInstrument(0);    // ignored
-    late->setInstrument(129);  // ignored
-    auto piano = makePlayer(Output::Offline);
-
-    const std::vector<float> violinEarly = renderNote(*early, 60, 0.5, 0.6);
-    const std::vector<float> violin = renderNote(*late, 60, 0.5, 0.6);
-    const std::vector<float> pianoSound = renderNote(*piano, 60, 0.5, 0.6);
-    auto difference = [](const std::vector<float>& a, const std::vector<float>& b) {
-      std::vector<float> d(a.size());
-      for (size_t i = 0; i < a.size(); ++i) d[i] = a[i] - b[i];
-      return AudioAnalysis::rms(d, 0, int(d.size()));
-    };
-    const double level = AudioAnalysis::rms(violin, 0, int(violin.size()));
-    QVERIFY(level > 1e-3);
-    QCOMPARE(violinEarly.size(), violin.size());
-    QVERIFY2(difference(violinEarly, violin) < 1e-3 * level,
-             qPrintable(QString::number(difference(violinEarly, violin) / level)));
-    QVERIFY2(difference(pianoSound, violin) > 0.5 * level,
-             qPrintable(QString::number(difference(pianoSound, violin) / level)));
-  }
-
-  void unusableSoundFontGivesOneNoticeAndSilence_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QByteArray>("content");  // empty: the file does not exist
-    QTest::addColumn<QString>("says");
-    QTest::newRow("missing") << "absent.sf2" << QByteArray() << "is missing";
-    QTest::newRow("random bytes") << "random.sf2" << randomBytes(100000) << "not a usable SoundFont";
-    QByteArray header("RIFF\x10\x00\x01\x00sfbkLIST", 16);
-    QTest::newRow("header then garbage") << "header.sf2" << header + randomBytes(65536) << "not a usable SoundFont";
-    QTest::newRow("empty file") << "empty.sf2" << QByteArray("", 0) << "not a usable SoundFont";
-    QByteArray truncated;
-    QFile real(FluidSynthPlayer::defaultSoundFontPath());
-    if (real.open(QIODevice::ReadOnly)) truncated = real.read(2 * 1024 * 1024);
-    if (!truncated.isEmpty())
-      QTest::newRow("truncated copy") << "truncated.sf2" << truncated << "not a usable SoundFont";
-  }
-  void unusableSoundFontGivesOneNoticeAndSilence() {
-    QFETCH(QString, file);
-    QFETCH(QByteArray, content);
-    QFETCH(QString, says);
-    const QString path = temp_.filePath(file);
-    if (QTest::currentDataTag() != QByteArray("missing")) writeFile(path, content);
-
-    for (int round = 0; round < 2; ++round) {  // a second player reports nothing new
-      auto player = makePlayer(Output::Offline, path);
-      player->setInstrument(41);
-      player->playNote(60, 100);
-      player->playNote(200, 100);
-      QVERIFY(!player->soundReady());
-      const std::vector<float> out = player->renderOffline(4410);
-      QCOMPARE(out.size(), size_t(4410));
-      QVERIFY(allZero(out));
-      player->playNote(60, 0);
+    QFETCH(std::vector<Event>, events);
+    QFETCH(std::vector<int>, onsetsMs);
+    synth_->setInstrument(13);  // marimba: a sharp attack from silence
+    const std::int64_t start = synth_->nowMs();
+    for (const Event& e : events) synth_->playNoteAt(e.note, e.velocity, start + e.atMs);
+    const std::vector<float> sound = synth_->render(synth_->frames(1.2));
+    const std::vector<int> found = AudioAnalysis::onsets(sound, synth_->sampleRate());
+    QString text;
+    for (int frame : found) text += QString::number(frame * 1000.0 / synth_->sampleRate(), 'f', 1) + " ";
+    QCOMPARE(found.size(), onsetsMs.size());
+    for (size_t i = 0; i < found.size(); ++i) {
+      const double lateMs = found[i] * 1000.0 / synth_->sampleRate() - onsetsMs[i];
+      QVERIFY2(lateMs > -0.5 && lateMs < 1.5 + 64000.0 / synth_->sampleRate(), qPrintable("onsets (ms): " + text));
     }
-    const QStringList notices = UserNotices::all();
-    QCOMPARE(notices.size(), 1);
-    QVERIFY2(notices.first().startsWith("No sound: "), qPrintable(notices.first()));
-    QVERIFY2(notices.first().contains(path), qPrintable(notices.first()));
-    QVERIFY2(notices.first().contains(says), qPrintable(notices.first()));
-    QVERIFY2(notices.first().contains("fluid-soundfont-gm"), qPrintable(notices.first()));
   }
 
-  void missingAndDamagedAreReportedSeparately() {
-    const QString garbage = temp_.filePath("garbage.sf2");
-    writeFile(garbage, randomBytes(4096));
-    makePlayer(Output::Offline, temp_.filePath("nowhere.sf2"))->soundReady();
-    makePlayer(Output::Offline, garbage)->soundReady();
-    QCOMPARE(UserNotices::all().size(), 2);
-  }
-
-  void environmentNamesTheSoundFont() {
-    const QString path = temp_.filePath("from-environment.sf2");
-    qputenv("VANTELO_SOUNDFONT", QFile::encodeName(path));
-    auto player = makePlayer(Output::Offline);
-    const bool ready = player->soundReady();
-    const QString used = player->soundFontPath();
-    qunsetenv("VANTELO_SOUNDFONT");
-    QVERIFY(!ready);
-    QCOMPARE(used, path);
-    QCOMPARE(UserNotices::all().size(), 1);
-    QVERIFY(UserNotices::all().first().contains("VANTELO_SOUNDFONT"));
-  }
-
-  // Notes played from this thread appear in the capture where the clock says they were played.
-  void captureKeepsTheTimingOfCalls() {
+  // Stop, a new row or closing the window: what is scheduled goes, what sounds keeps sounding until
+  // it is stopped.
+  void cancelDropsWhatIsScheduledOnly() {
     requireSoundFont();
-    auto player = makePlayer(Output::Capture);
-    QVERIFY(player->soundReady());
-    auto playAt = [&](int note) {
-      const Clock::time_point before = Clock::now();
-      player->playNote(note, 100);
-      return before + (Clock::now() - before) / 2;
-    };
-    const Clock::time_point first = playAt(60);
-    QThread::msleep(150);
-    player->playNote(60, 0);
-    std::this_thread::sleep_until(first + std::chrono::milliseconds(300));
-    const Clock::time_point second = playAt(67);
-    QThread::msleep(400);
-    const FluidSynthPlayer::CapturedAudio capture = player->takeCapture();
-
-    const std::vector<int> onsets = AudioAnalysis::onsets(capture.samples, capture.sampleRate);
-    QCOMPARE(onsets.size(), size_t(2));
-    const double msPerFrame = 1000.0 / capture.sampleRate;
-    const double lag1 = (onsets[0] - capture.frameAt(first)) * msPerFrame;
-    const double lag2 = (onsets[1] - capture.frameAt(second)) * msPerFrame;
-    const double callGap = std::chrono::duration<double, std::milli>(second - first).count();
-    const double soundGap = (onsets[1] - onsets[0]) * msPerFrame;
-    const QString figures = QStringLiteral("lags %1 / %2 ms, gap %3 ms for calls %4 ms apart")
-                                .arg(lag1).arg(lag2).arg(soundGap).arg(callGap);
-    QVERIFY2(lag1 > -3 && lag1 < 20 && lag2 > -3 && lag2 < 20, qPrintable(figures));
-    QVERIFY2(std::fabs(soundGap - callGap) < 20, qPrintable(figures));
-
-    const int window = 8192;
-    QVERIFY(std::fabs(AudioAnalysis::fundamentalHz(capture.samples, capture.sampleRate, onsets[0] + 2000, window) /
-                          AudioAnalysis::noteHz(60) - 1) < 0.01);
-    QVERIFY(std::fabs(AudioAnalysis::fundamentalHz(capture.samples, capture.sampleRate, onsets[1] + 2000, window) /
-                          AudioAnalysis::noteHz(67) - 1) < 0.01);
-
-    // The next take continues where this one ended.
-    QThread::msleep(20);
-    const FluidSynthPlayer::CapturedAudio more = player->takeCapture();
-    QVERIFY(!more.samples.empty());
-    QVERIFY(std::fabs(capture.frameAt(more.startTime) - double(capture.samples.size())) < 1.0);
+    const std::int64_t start = synth_->nowMs();
+    synth_->playNote(60, 100);
+    synth_->playNoteAt(60, 0, start + 300);
+    synth_->playNoteAt(67, 100, start + 300);
+    const std::vector<float> before = synth_->render(synth_->frames(0.1));
+    synth_->cancelScheduled();
+    const std::vector<float> held = synth_->render(synth_->frames(0.9));
+    std::vector<float> whole = before;
+    whole.insert(whole.end(), held.begin(), held.end());
+    QCOMPARE(AudioAnalysis::onsets(whole, synth_->sampleRate()).size(), size_t(1));  // 60, and no 67
+    const double hz = AudioAnalysis::fundamentalHz(held, synth_->sampleRate(), synth_->frames(0.5), 8192);
+    QVERIFY2(std::fabs(hz / AudioAnalysis::noteHz(60) - 1) < 0.01, qPrintable(QString::number(hz)));  // 60 still held
+    synth_->playNote(60, 0);
+    const std::vector<float> after = synth_->render(synth_->frames(2.0));
+    QVERIFY(AudioAnalysis::peak(after, synth_->frames(1.5), synth_->frames(0.5)) <
+            0.01 * AudioAnalysis::peak(before, 0, int(before.size())));
   }
 
-  // Without a loaded SoundFont there is nothing to capture or render, and nothing waits forever.
-  void wrongModeCallsReturnNothing() {
-    auto capture = makePlayer(Output::Capture, temp_.filePath("nothing-here.sf2"));
-    QVERIFY(capture->takeCapture().samples.empty());
-    QVERIFY(capture->renderOffline(100).empty());
-    auto offline = makePlayer(Output::Offline, temp_.filePath("nothing-here.sf2"));
-    QVERIFY(offline->takeCapture().samples.empty());
-    QVERIFY(!offline->deviceOpen());
+  void clockMovesWithRenderedFramesOnly() {
+    requireSoundFont();
+    const std::int64_t start = synth_->nowMs();
+    QTest::qWait(50);
+    QCOMPARE(synth_->nowMs(), start);
+    synth_->render(synth_->frames(0.5));
+    QVERIFY(std::abs(synth_->nowMs() - (start + 500)) <= 1);
   }
 };
 

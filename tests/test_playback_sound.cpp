@@ -1,6 +1,7 @@
-// A whole row played through the real FluidSynth player, its sound captured: every note sounds at
-// the row's pitch, on the tempo's grid, and nothing rings on after the end.
+// A whole row played through the real FluidSynth player on a fake sound card that keeps what it
+// plays: every note sounds at the row's pitch, on the tempo's grid, and nothing rings on after the end.
 #include "AudioAnalysis.h"
+#include "FakeAudioDevice.h"
 #include "mainwindow/IntSelBox.h"
 #include "mainwindow/Window1.h"
 #include "platform/FluidSynthPlayer.h"
@@ -18,10 +19,11 @@ class PlaybackSoundTest : public QObject {
 };
 
 void PlaybackSoundTest::rowSoundsAtItsPitchesAndTempo() {
+  FakeAudioDevice device;
   FluidSynthPlayer* player = nullptr;
-  setNotePlayerFactory([&player] {
+  setNotePlayerFactory([&player, &device] {
     FluidSynthPlayer::Options options;
-    options.output = FluidSynthPlayer::Options::Output::Capture;
+    options.openOutput = device.factory();
     auto made = std::make_unique<FluidSynthPlayer>(options);
     player = made.get();
     return made;
@@ -31,7 +33,9 @@ void PlaybackSoundTest::rowSoundsAtItsPitchesAndTempo() {
   // Marimba: struck and quickly decaying, so every attack stands clear of the note before it.
   player->setInstrument(13);
   w->row().setRandomSource([&rng] { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); });
-  if (!player->soundReady()) QSKIP("no General MIDI SoundFont installed");
+  QVERIFY(QTest::qWaitFor([player] { return player->isReady() || player->hasFailed(); }, 20000));
+  if (!player->isReady()) QSKIP("no General MIDI SoundFont installed");
+  QVERIFY(QTest::qWaitFor([player] { return player->isAwake(); }, 5000));
 
   // Seconds and thirds only, so that every note of the row is a clear step from the last.
   for (int i = 0; i < 12; ++i)
@@ -40,12 +44,12 @@ void PlaybackSoundTest::rowSoundsAtItsPitchesAndTempo() {
   w->ButtonNew->click();
   const int periodMs = 400;
   const int notes = w->NumInts() + 1;
-  player->takeCapture();  // drop what came before
+  device.takeCapture();  // drop what came before
 
   w->ButtonPlay->click();
   QTRY_VERIFY_WITH_TIMEOUT(w->ButtonPlay->isEnabled(), 10000);
   QTest::qWait(700);  // the released last note fades
-  const FluidSynthPlayer::CapturedAudio audio = player->takeCapture();
+  const FakeAudioDevice::Capture audio = device.takeCapture();
   const int rate = audio.sampleRate;
 
   // The first note starts from silence. Each later note is looked for around its place on the grid,

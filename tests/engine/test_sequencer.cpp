@@ -72,6 +72,9 @@ void SequencerTest::noteOrder() {
   QCOMPARE(sequencer.state(), Sequencer::State::Ending);
   QCOMPARE(sequencer.LastNote(), 60 + intervals + 1);
   QVERIFY(sequencer.position() >= 1 && sequencer.position() <= intervals + 1);
+  // Stopped, the sequencer stands at the first note, within any row's columns.
+  sequencer.stop();
+  QCOMPARE(sequencer.position(), 1);
   // A second play starts from the first note again.
   QCOMPARE(playThrough(sequencer, row, intervals, 0).indices, order);
 }

@@ -1,0 +1,235 @@
+#include "platform/PlayerWorker.h"
+
+#include "platform/UserNotices.h"
+
+#include <algorithm>
+
+namespace {
+
+// How often the thread looks at an open device: whether it still pulls sound, and whether it may rest.
+constexpr std::chrono::milliseconds kPoll{200};
+
+QString noDeviceNotice() {
+  return QStringLiteral("No sound: no audio device could be opened. Check that your sound system (PulseAudio or "
+                        "PipeWire) is running and that no other program holds the sound card; the sound comes "
+                        "back by itself once the device can be opened.");
+}
+
+QString deviceNoAnswerNotice(int seconds) {
+  return QStringLiteral("No sound: the sound system has not answered for %1. Check that PulseAudio or "
+                        "PipeWire is running and responding; the sound starts by itself when it answers.")
+      .arg(UserNotices::seconds(seconds));
+}
+
+bool startsSound(const PlayerWorker::Command& command) {
+  using Kind = PlayerWorker::Command::Kind;
+  return (command.kind == Kind::Note || command.kind == Kind::NoteAt) && command.velocity > 0;
+}
+
+}  // namespace
+
+PlayerWorker::PlayerWorker(Settings settings)
+    : settings_(std::move(settings)), watch_(settings_.patience) {}
+
+PlayerWorker::~PlayerWorker() = default;
+
+void PlayerWorker::run(std::shared_ptr<PlayerWorker> self) {
+  self->main();
+  std::lock_guard lock(self->mutex_);
+  self->finished_ = true;
+  self->changed_.notify_all();
+}
+
+// ---- the player's side
+
+void PlayerWorker::post(const Command& command) {
+  std::lock_guard lock(mutex_);
+  if (!ready_ || quit_) return;
+  commands_.push_back(command);
+  changed_.notify_all();
+}
+
+void PlayerWorker::setProgram(int program) {
+  if (program < 1 || program > 128) return;
+  std::lock_guard lock(mutex_);
+  program_ = program;
+  if (ready_ && !quit_) {
+    commands_.push_back(Command{Command::Kind::Program, program});
+    changed_.notify_all();
+  }
+}
+
+void PlayerWorker::quit() {
+  {
+    std::lock_guard lock(mutex_);
+    quit_ = true;
+    changed_.notify_all();
+  }
+  watch_.stop();
+}
+
+bool PlayerWorker::waitFinished(Ms timeout) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, timeout, [this] { return finished_; });
+}
+
+bool PlayerWorker::quitting() {
+  std::lock_guard lock(mutex_);
+  return quit_;
+}
+
+void PlayerWorker::reportUnlessQuitting(const QString& key, const QString& text, const QString& details) {
+  if (!quitting()) UserNotices::report(key, text, details);
+}
+
+// ---- the thread
+
+void PlayerWorker::main() {
+  if (!setUp()) {
+    failed_ = true;
+    return;
+  }
+  openOutput();
+  std::vector<Command> batch;
+  for (;;) {
+    {
+      std::unique_lock lock(mutex_);
+      const auto due = [this] { return quit_ || !commands_.empty(); };
+      if (output_)
+        changed_.wait_for(lock, kPoll, due);
+      else
+        changed_.wait(lock, due);
+      if (quit_) break;
+      batch.swap(commands_);
+      commands_.clear();
+    }
+    handle(batch);
+    batch.clear();
+    if (output_) watchOutput();
+  }
+  core_.silence();
+  closeOutput();
+}
+
+bool PlayerWorker::setUp() {
+  if (!core_.isValid()) {
+    reportUnlessQuitting(QStringLiteral("sound/synth-failed"),
+                         QStringLiteral("No sound: the FluidSynth synthesizer could not be started. Reinstall "
+                                        "the package libfluidsynth3 and restart Vantelo."),
+                         core_.failureDetails());
+    return false;
+  }
+  const SoundFontFile& file = settings_.soundFont;
+  const int patienceSeconds = int(std::chrono::ceil<std::chrono::seconds>(settings_.patience).count());
+  watch_.begin(QStringLiteral("sound/soundfont-no-answer"), file.describeNoAnswer(patienceSeconds));
+  QString details;
+  const SoundFontFile::Problem problem = core_.loadSoundFont(file, &details);
+  watch_.end();
+  if (problem != SoundFontFile::Problem::None) {
+    const bool missing = problem == SoundFontFile::Problem::Missing;
+    reportUnlessQuitting(missing ? QStringLiteral("sound/soundfont-missing") : QStringLiteral("sound/soundfont-unusable"),
+                         file.describe(problem), details);
+    return false;
+  }
+  // The program's samples are read outside the lock, so that the player is never held up.
+  int program = 1;
+  {
+    std::lock_guard lock(mutex_);
+    program = program_;
+  }
+  core_.setProgram(program);
+  std::lock_guard lock(mutex_);
+  ready_ = true;
+  if (program_ != program) commands_.push_back(Command{Command::Kind::Program, program_});
+  return !quit_;
+}
+
+bool PlayerWorker::openOutput() {
+  const int patienceSeconds = int(std::chrono::ceil<std::chrono::seconds>(settings_.patience).count());
+  watch_.begin(QStringLiteral("sound/device-no-answer"), deviceNoAnswerNotice(patienceSeconds));
+  QString failure;
+  std::unique_ptr<AudioOutput> output = settings_.openOutput(core_, &failure);
+  watch_.end();
+  const Clock::time_point now = Clock::now();
+  if (!output) {
+    noRetryBefore_ = now + settings_.retryAfter;
+    reportUnlessQuitting(QStringLiteral("sound/no-audio-device"), noDeviceNotice(), failure);
+    return false;
+  }
+  output_ = std::move(output);
+  awake_ = true;
+  quietSince_ = lastProgress_ = now;
+  lastFrames_ = core_.clock().framesRendered();
+  return true;
+}
+
+void PlayerWorker::closeOutput() {
+  output_.reset();
+  awake_ = false;
+  core_.clock().release();
+}
+
+void PlayerWorker::apply(const Command& command) {
+  switch (command.kind) {
+    case Command::Kind::Program:
+      core_.setProgram(command.note);
+      break;
+    case Command::Kind::Note:
+      core_.noteNow(command.note, command.velocity);
+      break;
+    case Command::Kind::NoteAt:
+      core_.noteAt(command.note, command.velocity, command.atMs);
+      break;
+    case Command::Kind::Cancel:
+      core_.cancelScheduled();
+      break;
+  }
+}
+
+void PlayerWorker::handle(const std::vector<Command>& batch) {
+  if (!output_ && std::any_of(batch.begin(), batch.end(), startsSound)) {
+    wake(batch);
+    return;
+  }
+  for (const Command& command : batch)
+    // With the device closed nothing sounds: only the program matters.
+    if (output_ || command.kind == Command::Kind::Program) apply(command);
+}
+
+void PlayerWorker::wake(const std::vector<Command>& batch) {
+  if (Clock::now() < noRetryBefore_) {
+    for (const Command& command : batch)
+      if (command.kind == Command::Kind::Program) apply(command);
+    return;
+  }
+  // The notes go in while the clock stands still, so that they keep their distances however long
+  // the device takes to open, and the first block rendered already holds the first note.
+  const Clock::time_point start = Clock::now();
+  core_.clock().hold();
+  for (const Command& command : batch) apply(command);
+  if (!openOutput()) {
+    core_.silence();
+    core_.clock().release();
+    return;
+  }
+  if (Clock::now() - start > kStaleAfter) core_.silence();
+}
+
+void PlayerWorker::watchOutput() {
+  const Clock::time_point now = Clock::now();
+  const std::int64_t frames = core_.clock().framesRendered();
+  if (frames != lastFrames_) {
+    lastFrames_ = frames;
+    lastProgress_ = now;
+  } else if (now - lastProgress_ > kDeadAfter) {
+    // The device stopped pulling sound: its server went away. The next note opens a device afresh.
+    core_.silence();
+    closeOutput();
+    return;
+  }
+  if (!core_.isSilent() || core_.hasScheduled()) {
+    quietSince_ = now;
+  } else if (now - quietSince_ >= settings_.restAfter) {
+    closeOutput();
+  }
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/AudioOutput.h"
+#include "platform/PlayerClock.h"
+#include "platform/SoundFontFile.h"
+
+#include <fluidsynth.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+// The synthesizer set up the one way this application uses it: FluidSynth's settings, a synth on
+// MIDI channel 0 with its SoundFont, and FluidSynth's sequencer, which starts and stops scheduled
+// notes on the synth's sample clock as the sound is rendered. The device player and the test
+// renderers build on it.
+//
+// Threads: one controlling thread sets it up and sends events; one rendering thread at a time
+// calls render(). The clock may be read from any thread.
+class SynthCore : public AudioSource {
+ public:
+  static constexpr double kGain = 0.7;
+
+  explicit SynthCore(PlayerClock::WhenSilent whenSilent = PlayerClock::WhenSilent::FollowsWallClock);
+  ~SynthCore() override;
+  SynthCore(const SynthCore&) = delete;
+  SynthCore& operator=(const SynthCore&) = delete;
+
+  // False when FluidSynth could not make a synth; failureDetails() then says why.
+  bool isValid() const { return sequencer_ != nullptr; }
+  QString failureDetails() const { return failureDetails_; }
+
+  // Loads the SoundFont, or says what is wrong with it (FluidSynth's own words in `details`). Reads
+  // only the file's headers: the samples of a program are read when it is chosen.
+  SoundFontFile::Problem loadSoundFont(const SoundFontFile& file, QString* details = nullptr);
+
+  // Program 1..128 on channel 0; others are ignored. Reads the program's samples on this thread.
+  void setProgram(int program);
+  // Velocity > 0 starts `note`, 0 stops it, at the next rendered block; notes outside 0..127 and
+  // negative velocities are ignored.
+  void noteNow(int note, int velocity);
+  // The same at the moment atMs of the clock; a moment already past plays at once. At one moment
+  // stops come before starts.
+  void noteAt(int note, int velocity, std::int64_t atMs);
+  // Drops every scheduled event; what sounds keeps sounding.
+  void cancelScheduled();
+  // Drops every scheduled event and silences every voice at once.
+  void silence();
+
+  // No voice sounds, not even a release tail.
+  bool isSilent() const;
+  // An event is scheduled after the clock's present moment.
+  bool hasScheduled() const;
+
+  PlayerClock& clock() { return clock_; }
+  const PlayerClock& clock() const { return clock_; }
+
+  // AudioSource: renders on the output's thread, letting the sequencer play what is due before
+  // each 64-frame block.
+  int sampleRate() const override { return sampleRate_; }
+  void render(int frames, float* left, float* right) override;
+
+ private:
+  SynthCore(fluid_settings_t* settings, PlayerClock::WhenSilent whenSilent);
+  static void onSequencerEvent(unsigned int time, fluid_event_t* event, fluid_sequencer_t* sequencer, void* data);
+
+  template <auto Delete>
+  struct Deleter {
+    template <typename T>
+    void operator()(T* p) const { Delete(p); }
+  };
+
+  // Declared in creation order: destroyed sequencer first, then synth, then settings.
+  std::unique_ptr<fluid_settings_t, Deleter<delete_fluid_settings>> settings_;
+  std::unique_ptr<fluid_synth_t, Deleter<delete_fluid_synth>> synth_;
+  std::unique_ptr<fluid_sequencer_t, Deleter<delete_fluid_sequencer>> sequencer_;
+  fluid_seq_id_t synthClient_ = -1;
+  int sampleRate_;
+  QString failureDetails_;
+  std::atomic<std::int64_t> lastScheduledMs_{-1};
+  PlayerClock clock_;
+};

@@ -1,0 +1,238 @@
+#include "stress/RandomUser.h"
+
+#include "RecordingPlayer.h"
+#include "controls/AutoButton.h"
+#include "controls/SharedMenuBar.h"
+#include "mainwindow/AnswerMenu.h"
+#include "mainwindow/IntSelBox.h"
+#include "mainwindow/Window1.h"
+#include "platform/HeldKeys.h"
+#include "stats/GraphWindow.h"
+#include "windows/AlertWindow.h"
+
+#include <QAbstractSlider>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+QString describe(const QWidget* widget) {
+  QString name = widget->objectName();
+  if (name.isEmpty()) name = QString::fromLatin1(widget->metaObject()->className());
+  const QWidget* top = widget->window();
+  return QStringLiteral("%1 in %2").arg(name, QString::fromLatin1(top->metaObject()->className()));
+}
+
+bool usable(const QWidget* widget) { return widget->isVisible() && widget->isEnabled(); }
+
+}  // namespace
+
+RandomUser::RandomUser(unsigned seed, Window1* main, RecordingPlayer* player)
+    : rng_(seed), seed_(seed), main_(main), player_(player) {}
+
+void RandomUser::note(const QString& action) {
+  recent_ << QStringLiteral("#%1 %2").arg(done_).arg(action);
+  if (recent_.size() > 12) recent_.removeFirst();
+}
+
+QString RandomUser::run(int actions) {
+  // The alert is modal: whatever raises it waits for its OK, which this answers after a while.
+  QTimer answerAlert;
+  answerAlert.setInterval(15);
+  QObject::connect(&answerAlert, &QTimer::timeout, [this] {
+    AlertWindow* alert = AlertWindow::existing();
+    if (alert && alert->isVisible() && below(3) == 0) alert->PushButton1->click();
+  });
+  answerAlert.start();
+
+  for (done_ = 0; done_ < actions; ++done_) {
+    act();
+    QCoreApplication::processEvents();
+    if (const QString broken = brokenInvariant(); !broken.isEmpty())
+      return QStringLiteral("seed %1, action %2: %3\nlast actions:\n  %4")
+          .arg(seed_)
+          .arg(done_)
+          .arg(broken, recent_.join(QStringLiteral("\n  ")));
+  }
+  return {};
+}
+
+void RandomUser::act() {
+  const int pick = below(100);
+  if (pick < 34) return clickOrDrag();
+  if (pick < 50) return choosePopupItem();
+  if (pick < 58) return moveSlider();
+  if (pick < 70) return pressKey();
+  if (pick < 73) return statsWithChord();
+  if (pick < 81) return menuCommand();
+  if (pick < 86) return closeAuxiliaryWindow();
+  if (pick < 90) return switchMode();
+  wait();
+}
+
+QWidget* RandomUser::randomWindow() {
+  QList<QWidget*> windows;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && !qobject_cast<QMenu*>(top) && top->windowType() != Qt::ToolTip) windows << top;
+  // The main window more often than the others: it is where the exercise happens.
+  if (windows.isEmpty() || below(2) == 0) return main_;
+  return windows.at(below(static_cast<int>(windows.size())));
+}
+
+QWidget* RandomUser::randomControl(QWidget* window) {
+  QList<QWidget*> controls;
+  for (QWidget* child : window->findChildren<QWidget*>())
+    if (usable(child) && child->width() > 0 && child->height() > 0 && !qobject_cast<QMenuBar*>(child)) controls << child;
+  if (controls.isEmpty()) return nullptr;
+  return controls.at(below(static_cast<int>(controls.size())));
+}
+
+void RandomUser::clickOrDrag() {
+  QWidget* control = randomControl(randomWindow());
+  if (!control) return;
+  const auto pointIn = [this, control] {
+    // Mostly inside, now and then on the border or beyond it.
+    if (below(5) > 0) return QPoint(below(control->width()), below(control->height()));
+    return QPoint(below(control->width() + 40) - 20, below(control->height() + 40) - 20);
+  };
+  const QPoint press = pointIn();
+  const int moves = below(4);
+  note(QStringLiteral("press %1 at %2,%3 with %4 moves").arg(describe(control)).arg(press.x()).arg(press.y()).arg(moves));
+  const QPointer<QWidget> alive = control;
+  QTest::mousePress(control, Qt::LeftButton, {}, press);
+  QPoint last = press;
+  for (int i = 0; i < moves && alive; ++i) {
+    last = pointIn();
+    QTest::mouseMove(control, last);
+  }
+  if (alive) QTest::mouseRelease(control, Qt::LeftButton, {}, last);
+  else QTest::mouseRelease(main_, Qt::LeftButton, {}, QPoint(1, 1));
+}
+
+void RandomUser::choosePopupItem() {
+  QList<QComboBox*> popups;
+  for (QComboBox* popup : main_->findChildren<QComboBox*>())
+    if (usable(popup) && popup->count() > 0) popups << popup;
+  if (popups.isEmpty()) return;
+  QComboBox* popup = popups.at(below(static_cast<int>(popups.size())));
+  const int item = below(popup->count());
+  note(QStringLiteral("choose item %1 in %2").arg(item).arg(describe(popup)));
+  if (auto* answer = qobject_cast<AnswerMenu*>(popup))
+    answer->choose(item);
+  else
+    popup->setCurrentIndex(item);
+}
+
+void RandomUser::moveSlider() {
+  QList<QAbstractSlider*> sliders;
+  for (QAbstractSlider* slider : main_->findChildren<QAbstractSlider*>())
+    if (usable(slider)) sliders << slider;
+  if (sliders.isEmpty()) return;
+  QAbstractSlider* slider = sliders.at(below(static_cast<int>(sliders.size())));
+  const int value = slider->minimum() + below(slider->maximum() - slider->minimum() + 1);
+  note(QStringLiteral("slide %1 to %2").arg(describe(slider)).arg(value));
+  slider->setSliderDown(true);
+  slider->setValue(value);
+  slider->setSliderDown(false);
+}
+
+void RandomUser::pressKey() {
+  static const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_N, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backtab,
+                                 Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Escape,
+                                 Qt::Key_1, Qt::Key_D, Qt::Key_2, Qt::Key_C, Qt::Key_Plus, Qt::Key_M};
+  const Qt::Key key = keys[below(std::size(keys))];
+  QWidget* target = QApplication::focusWidget();
+  if (!target) target = randomWindow();
+  note(QStringLiteral("key %1 on %2").arg(QKeySequence(key).toString(), describe(target)));
+  QTest::keyClick(target, key);
+}
+
+void RandomUser::statsWithChord() {
+  const bool demo = below(2) == 0;
+  const Qt::Key first = demo ? Qt::Key_1 : Qt::Key_2;
+  const Qt::Key second = demo ? Qt::Key_D : Qt::Key_C;
+  note(QStringLiteral("Stats with %1 held").arg(demo ? "1 + D" : "2 + C"));
+  HeldKeys::instance().setHeldForTests(first, true);
+  HeldKeys::instance().setHeldForTests(second, true);
+  if (usable(main_->PushStats)) {
+    const QPoint centre = main_->PushStats->rect().center();
+    QTest::mouseClick(main_->PushStats, Qt::LeftButton, {}, centre);
+  }
+  HeldKeys::instance().setHeldForTests(first, false);
+  HeldKeys::instance().setHeldForTests(second, false);
+}
+
+void RandomUser::menuCommand() {
+  static const char* const items[] = {"aboutZORV", "ZORVLic", "instructionsmenu", "MouseTipsMenu"};
+  QWidget* window = randomWindow();
+  const char* name = items[below(std::size(items))];
+  QAction* item = SharedMenuBar::item(window, QString::fromLatin1(name));
+  QAction* menu = SharedMenuBar::item(window, QStringLiteral("FileMenu"));
+  if (!item || !menu || !menu->menu()) return;
+  note(QStringLiteral("menu %1 over %2").arg(QString::fromLatin1(name), describe(window)));
+  emit menu->menu()->aboutToShow();  // as opening the menu over this window would
+  item->trigger();
+}
+
+void RandomUser::closeAuxiliaryWindow() {
+  QList<QWidget*> windows;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top != main_ && !qobject_cast<QMenu*>(top) && top->windowType() != Qt::ToolTip) windows << top;
+  if (windows.isEmpty()) return;
+  QWidget* window = windows.at(below(static_cast<int>(windows.size())));
+  note(QStringLiteral("close %1").arg(describe(window)));
+  window->close();
+}
+
+void RandomUser::switchMode() {
+  QRadioButton* mode = below(2) == 0 ? main_->RadioTest : main_->RadioPractice;
+  note(QStringLiteral("mode %1").arg(mode->text()));
+  QTest::mouseClick(mode, Qt::LeftButton, {}, QPoint(5, mode->height() / 2));
+}
+
+void RandomUser::wait() {
+  const int ms = below(4) == 0 ? below(400) : below(30);
+  note(QStringLiteral("wait %1 ms").arg(ms));
+  QTest::qWait(ms);
+}
+
+QString RandomUser::brokenInvariant() const {
+  Window1* w = main_;
+  if (!w) return QStringLiteral("the main window is gone");
+  int ticked = 0;
+  for (int i = 0; i < 12; ++i) ticked += w->IntSelBox(i)->isChecked() ? 1 : 0;
+  if (w->IntSelTally() != ticked) return QStringLiteral("IntSelTally %1 with %2 boxes ticked").arg(w->IntSelTally()).arg(ticked);
+  if (w->LastNumInts() != w->NumInts())
+    return QStringLiteral("LastNumInts %1, NumInts %2").arg(w->LastNumInts()).arg(w->NumInts());
+  const bool sounding = w->sequencer().sounding();
+  if (w->ButtonStop->isEnabled() != sounding)
+    return QStringLiteral("Stop %1 while the row %2").arg(w->ButtonStop->isEnabled() ? "enabled" : "disabled", sounding ? "plays" : "is idle");
+  const int position = w->sequencer().position();
+  if (position < 1 || position > w->NumInts() + 1)
+    return QStringLiteral("position %1 with %2 intervals").arg(position).arg(w->NumInts());
+  const int counter = w->results().Counter1();
+  if (counter < 0 || counter > 990) return QStringLiteral("Counter1 %1").arg(counter);
+  if (w->StatsOpen() != (GraphWindow::existing() != nullptr))
+    return QStringLiteral("StatsOpen %1 while the statistics window %2")
+        .arg(w->StatsOpen())
+        .arg(GraphWindow::existing() ? "exists" : "does not exist");
+  if (!sounding && QApplication::mouseButtons() == Qt::NoButton) {
+    const QList<int> notes = player_->sounding();
+    if (!notes.isEmpty()) {
+      QStringList pitches;
+      for (int note : notes) pitches << QString::number(note);
+      return QStringLiteral("notes %1 sound with nothing playing and no button held").arg(pitches.join(QStringLiteral(", ")));
+    }
+  }
+  return {};
+}

@@ -1,0 +1,165 @@
+#include "FakeAudioDevice.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+struct FakeAudioDevice::State {
+  int periodFrames;
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool available = true;
+  bool blocked = false;
+  bool closing = false;  // the device object is going away
+  std::chrono::milliseconds openDelay{0};
+  int opens = 0;
+  bool open = false;
+  unsigned killSerial = 0;
+
+  std::vector<float> samples;
+  bool started = false;
+  Clock::time_point startTime;
+  int sampleRate = 0;
+
+  // Pads with silence up to `time`, so that the capture keeps one time line across opens.
+  void padTo(Clock::time_point time) {
+    if (!started) {
+      started = true;
+      startTime = time;
+      return;
+    }
+    const double frame = std::chrono::duration<double>(time - startTime).count() * sampleRate;
+    if (frame > double(samples.size())) samples.resize(static_cast<size_t>(frame), 0.0f);
+  }
+};
+
+class FakeAudioDevice::Output : public AudioOutput {
+ public:
+  Output(std::shared_ptr<State> state, AudioSource& source) : state_(std::move(state)), source_(source) {
+    killSerial_ = state_->killSerial;
+    thread_ = std::thread([this] { pull(); });
+  }
+  ~Output() override {
+    {
+      std::lock_guard lock(state_->mutex);
+      stop_ = true;
+      state_->open = false;
+    }
+    state_->changed.notify_all();
+    thread_.join();
+  }
+
+ private:
+  void pull() {
+    const int period = state_->periodFrames;
+    const int rate = source_.sampleRate();
+    std::vector<float> left(period), right(period);
+    const Clock::time_point start = Clock::now();
+    {
+      std::lock_guard lock(state_->mutex);
+      state_->sampleRate = rate;
+      state_->padTo(start);
+    }
+    for (long long block = 1;; ++block) {
+      const auto due = start + std::chrono::duration_cast<Clock::duration>(
+                                   std::chrono::duration<double>(double(block * period) / rate));
+      {
+        std::unique_lock lock(state_->mutex);
+        const auto over = [this] { return stop_ || state_->killSerial != killSerial_; };
+        if (state_->changed.wait_until(lock, due, over)) return;
+      }
+      source_.render(period, left.data(), right.data());
+      std::lock_guard lock(state_->mutex);
+      for (int i = 0; i < period; ++i) state_->samples.push_back(0.5f * (left[i] + right[i]));
+    }
+  }
+
+  std::shared_ptr<State> state_;
+  AudioSource& source_;
+  unsigned killSerial_ = 0;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+FakeAudioDevice::Clock::time_point FakeAudioDevice::Capture::timeOf(double frame) const {
+  return startTime + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame / sampleRate));
+}
+
+double FakeAudioDevice::Capture::frameAt(Clock::time_point time) const {
+  return std::chrono::duration<double>(time - startTime).count() * sampleRate;
+}
+
+FakeAudioDevice::FakeAudioDevice(int periodFrames) : state_(std::make_shared<State>()) {
+  state_->periodFrames = periodFrames;
+}
+
+FakeAudioDevice::~FakeAudioDevice() {
+  std::lock_guard lock(state_->mutex);
+  state_->closing = true;
+  state_->blocked = false;
+  state_->changed.notify_all();
+}
+
+AudioOutputFactory FakeAudioDevice::factory() {
+  return [state = state_](AudioSource& source, QString* failure) -> std::unique_ptr<AudioOutput> {
+    std::unique_lock lock(state->mutex);
+    state->changed.wait(lock, [&] { return !state->blocked; });
+    if (state->openDelay.count() > 0) {
+      lock.unlock();
+      std::this_thread::sleep_for(state->openDelay);
+      lock.lock();
+    }
+    if (!state->available || state->closing) {
+      if (failure) *failure = QStringLiteral("fake device: not available");
+      return nullptr;
+    }
+    ++state->opens;
+    state->open = true;
+    lock.unlock();
+    return std::make_unique<Output>(state, source);
+  };
+}
+
+void FakeAudioDevice::setAvailable(bool available) {
+  std::lock_guard lock(state_->mutex);
+  state_->available = available;
+}
+
+void FakeAudioDevice::setOpenDelay(std::chrono::milliseconds delay) {
+  std::lock_guard lock(state_->mutex);
+  state_->openDelay = delay;
+}
+
+void FakeAudioDevice::setOpenBlocked(bool blocked) {
+  std::lock_guard lock(state_->mutex);
+  state_->blocked = blocked;
+  state_->changed.notify_all();
+}
+
+void FakeAudioDevice::killOpenOutput() {
+  std::lock_guard lock(state_->mutex);
+  ++state_->killSerial;
+  state_->changed.notify_all();
+}
+
+int FakeAudioDevice::openCount() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->opens;
+}
+
+bool FakeAudioDevice::isOpen() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->open;
+}
+
+FakeAudioDevice::Capture FakeAudioDevice::takeCapture() {
+  std::lock_guard lock(state_->mutex);
+  Capture capture;
+  capture.sampleRate = state_->sampleRate;
+  capture.startTime = state_->startTime;
+  capture.samples.swap(state_->samples);
+  if (state_->sampleRate > 0)
+    state_->startTime += std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(double(capture.samples.size()) / state_->sampleRate));
+  return capture;
+}

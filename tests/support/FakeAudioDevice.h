@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/AudioOutput.h"
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+// A stand-in for the sound card, plugged into FluidSynthPlayer through its output factory. An open
+// output pulls sound at real-time pace, one period at a time, and keeps it; the device can refuse
+// to open (no sound server), stop pulling while open (the server quit), take long to open or not
+// answer at all, and come back.
+class FakeAudioDevice {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // The sound pulled so far, mono (the mean of left and right), on one time line: while no output
+  // was open it holds silence. samples[i] left the synthesizer at startTime + i / sampleRate.
+  struct Capture {
+    std::vector<float> samples;
+    Clock::time_point startTime;
+    int sampleRate = 0;
+
+    Clock::time_point timeOf(double frame) const;
+    double frameAt(Clock::time_point time) const;
+  };
+
+  explicit FakeAudioDevice(int periodFrames = 64);
+  ~FakeAudioDevice();  // lets a blocked open return, refusing it
+  FakeAudioDevice(const FakeAudioDevice&) = delete;
+  FakeAudioDevice& operator=(const FakeAudioDevice&) = delete;
+
+  AudioOutputFactory factory();
+
+  void setAvailable(bool available);  // false: opening fails
+  void setOpenDelay(std::chrono::milliseconds delay);
+  void setOpenBlocked(bool blocked);  // true: opening waits until this is set false again
+  void killOpenOutput();              // the open output stops pulling; it stays "open" until closed
+
+  int openCount() const;  // successful opens so far
+  bool isOpen() const;
+
+  // The sound since the previous take (or since the first open).
+  Capture takeCapture();
+
+ private:
+  struct State;
+  class Output;
+  std::shared_ptr<State> state_;
+};
