@@ -21,7 +21,9 @@ void IndicatorBox::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
-  if (!event->isAutoRepeat()) pressDown(QPoint());
+  if (event->isAutoRepeat() || keyHeld_) return;
+  keyHeld_ = true;
+  pressDown(QPoint());
 }
 
 void IndicatorBox::keyReleaseEvent(QKeyEvent* event) {
@@ -29,5 +31,18 @@ void IndicatorBox::keyReleaseEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
-  if (!event->isAutoRepeat()) pressUp(QPoint());
+  if (!event->isAutoRepeat()) releaseKey();
+}
+
+// The focus may leave while Return is held (Tab, another window): the release would go elsewhere,
+// so the press ends here.
+void IndicatorBox::focusOutEvent(QFocusEvent* event) {
+  releaseKey();
+  PressClaiming<QCheckBox>::focusOutEvent(event);
+}
+
+void IndicatorBox::releaseKey() {
+  if (!keyHeld_) return;
+  keyHeld_ = false;
+  pressUp(QPoint());
 }

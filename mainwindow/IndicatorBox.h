@@ -24,7 +24,11 @@ class IndicatorBox : public PressClaiming<QCheckBox> {
   void pressUp(QPoint p) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void releaseKey();
+
   int index_;
+  bool keyHeld_ = false;  // Return is held down on the box
 };

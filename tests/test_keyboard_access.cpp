@@ -55,6 +55,7 @@ class KeyboardAccessTest : public QObject {
   void returnAfterAClickStillPressesTheDefaultButton();
   void spaceAndNKeepTheirMeaningWhereverTheFocusIs_data();
   void spaceAndNKeepTheirMeaningWhereverTheFocusIs();
+  void heldMarkFallsSilentWhenTheFocusMovesOn();
   void instrumentListMovesWithTheArrowKeys();
   void wholeExerciseFromTheKeyboard();
 };
@@ -250,6 +251,21 @@ void KeyboardAccessTest::spaceAndNKeepTheirMeaningWhereverTheFocusIs() {
   QCOMPARE(w->SliderTempo->value(), tempo);
   QCOMPARE(w->BoxCheat->isChecked(), cheat);
   QCOMPARE(w->Highlight(), instrument);
+}
+
+void KeyboardAccessTest::heldMarkFallsSilentWhenTheFocusMovesOn() {
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  w->IntMenu(0)->choose(12 - w->row().NOffset[1]);
+  QVERIFY(tabTo(w->IntBox(0)));
+  f.player->clear();
+  QTest::keyPress(focused(), Qt::Key_Return);
+  QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[2]});
+  press(Qt::Key_Tab);  // Return still held: its release will reach the pop-up, not the mark
+  QCOMPARE(f.player->sounding(), QList<int>());
+  QTest::keyRelease(focused(), Qt::Key_Return);
+  QCOMPARE(f.player->sounding(), QList<int>());
 }
 
 void KeyboardAccessTest::instrumentListMovesWithTheArrowKeys() {
