@@ -33,7 +33,7 @@ void RandomUseTest::randomUse_data() {
   QTest::addColumn<unsigned>("seed");
   QTest::addColumn<int>("actions");
   const int actions = qEnvironmentVariableIsSet("VANTELO_RANDOM_ACTIONS") ? qEnvironmentVariableIntValue("VANTELO_RANDOM_ACTIONS") : 1500;
-  QStringList seeds = qEnvironmentVariable("VANTELO_RANDOM_SEEDS", QStringLiteral("1,2")).split(u',', Qt::SkipEmptyParts);
+  QStringList seeds = qEnvironmentVariable("VANTELO_RANDOM_SEEDS", QStringLiteral("1,2,3")).split(u',', Qt::SkipEmptyParts);
   for (const QString& seed : seeds) QTest::addRow("seed %s", qPrintable(seed)) << seed.toUInt() << actions;
 }
 

@@ -22,6 +22,24 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace {
+
+// Closes the main window from inside the event loop; true when that ended the loop (within 5 s)
+// and the window went.
+bool closingQuits(QPointer<Window1> w) {
+  bool timedOut = false;
+  QTimer::singleShot(0, w.data(), [&] { w->close(); });
+  QTimer::singleShot(5000, qApp, [&] {
+    timedOut = true;
+    QCoreApplication::quit();
+  });
+  QCoreApplication::exec();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return !timedOut && w.isNull();
+}
+
+}  // namespace
+
 class StartupTest : public QObject {
   Q_OBJECT
  private slots:
@@ -118,17 +136,7 @@ void StartupTest::clickBeforeTheMainWindowExistsCreatesItFullySetUp() {
 void StartupTest::closingTheMainWindowQuits() {
   QPointer<StartupScreen> splash = App::startUp(10);
   QTRY_VERIFY(Window1::existing() && Window1::existing()->isVisible());
-  QPointer<Window1> w = Window1::existing();
-  bool timedOut = false;
-  QTimer::singleShot(0, w.data(), [&] { w->close(); });
-  QTimer::singleShot(5000, qApp, [&] {
-    timedOut = true;
-    QCoreApplication::quit();
-  });
-  QCoreApplication::exec();
-  QVERIFY(!timedOut);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QVERIFY(w.isNull());
+  QVERIFY(closingQuits(Window1::existing()));
 }
 
 void StartupTest::splashStaysItsFourSeconds() {
@@ -167,16 +175,7 @@ void StartupTest::noticeLeavesTheMainWindowClosable() {
   // The notice does not block the window behind it: its close box still ends the application.
   QCOMPARE(notice->windowModality(), Qt::NonModal);
   QVERIFY(QApplication::activeModalWidget() == nullptr);
-  bool timedOut = false;
-  QTimer::singleShot(0, w.data(), [&] { w->close(); });
-  QTimer::singleShot(5000, qApp, [&] {
-    timedOut = true;
-    QCoreApplication::quit();
-  });
-  QCoreApplication::exec();
-  QVERIFY(!timedOut);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QVERIFY(w.isNull());
+  QVERIFY(closingQuits(w));
   QVERIFY(notice.isNull());
 }
 
