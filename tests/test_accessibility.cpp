@@ -142,13 +142,12 @@ void AccessibilityTest::picturesAndKeysArePressable() {
   f_->player->clear();
   QVERIFY(press(w->key(36)));
   QCOMPARE(f_->player->sounding(), QList<int>{60});
-  QTRY_COMPARE_WITH_TIMEOUT(f_->player->sounding(), QList<int>(), 3000);
+  QTRY_VERIFY_WITH_TIMEOUT(f_->player->sounding().isEmpty(), 3000);
 }
 
 void AccessibilityTest::marksAndReadoutsAfterACheck() {
-  WindowFixture f;
-  Window1* w = f.w;
-  QVERIFY(f.showActive());
+  Window1* w = f_->w;  // one main window at a time: a second fixture would replace it
+  QVERIFY(f_->showActive());
   w->selectRadio(w->RadioTest);
   w->ButtonNew->click();
   Answers::rightInterval(w, 0);  // right
@@ -161,6 +160,7 @@ void AccessibilityTest::marksAndReadoutsAfterACheck() {
   QVERIFY(nameOf(w->StaticScore).endsWith(QStringLiteral("%")));
   QVERIFY(nameOf(w->StaticScore) != QStringLiteral("Score: ---%"));
   QCOMPARE(nameOf(w->StaticAvScore), QStringLiteral("Average Score: ") + w->StaticAvScore->text());
+  w->selectRadio(w->RadioPractice);
 }
 
 void AccessibilityTest::statisticsControlsHaveNames() {

@@ -193,7 +193,7 @@ void KeyboardAccessTest::returnOperatesTheFocusedControl() {
   } else if (control == "AutoButton1") {
     QCOMPARE(instructions, 1);
   } else if (control == "IntBox") {
-    QCOMPARE(f.player->sounding(), QList<int>());  // let go: silent again
+    QVERIFY(f.player->sounding().isEmpty());  // let go: silent again
     QVERIFY(w->IntBox(1)->isChecked());           // the mark is only a mark: no key toggles it
   }
   if (control != "ButtonNew") QCOMPARE(rowsMade, 0);  // the default button was not pressed as well
@@ -263,9 +263,9 @@ void KeyboardAccessTest::heldMarkFallsSilentWhenTheFocusMovesOn() {
   QTest::keyPress(focused(), Qt::Key_Return);
   QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[2]});
   press(Qt::Key_Tab);  // Return still held: its release will reach the pop-up, not the mark
-  QCOMPARE(f.player->sounding(), QList<int>());
+  QVERIFY(f.player->sounding().isEmpty());
   QTest::keyRelease(focused(), Qt::Key_Return);
-  QCOMPARE(f.player->sounding(), QList<int>());
+  QVERIFY(f.player->sounding().isEmpty());
 }
 
 void KeyboardAccessTest::instrumentListMovesWithTheArrowKeys() {
