@@ -8,14 +8,29 @@
 #include "platform/HeldKeys.h"
 #include "platform/RuntimeError.h"
 #include "platform/UserNotices.h"
+#include "resources/Pictures.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
+// The installed icon of the desktop's theme, or the about box's own icon where none is installed.
+static QIcon applicationIcon() {
+  QIcon fallback;
+  if (const PictureRef icon = Pictures::icon64x64()) {
+    fallback.addPixmap(QPixmap::fromImage(withWhiteTransparent(icon->image())));
+    if (!icon->doubleImage().isNull()) fallback.addPixmap(QPixmap::fromImage(withWhiteTransparent(icon->doubleImage())));
+  }
+  return QIcon::fromTheme(QStringLiteral(VANTELO_APP_ID), fallback);
+}
+
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Vantelo"));
   setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+  // The desktop matches the windows to the installed entry and its icon by this name.
+  setDesktopFileName(QStringLiteral(VANTELO_APP_ID));
+  setWindowIcon(applicationIcon());
   applyDesignLook();
   // Closing the main window quits, whatever other window is still open.
   setQuitOnLastWindowClosed(false);

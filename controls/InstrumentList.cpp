@@ -1,14 +1,18 @@
 #include "controls/InstrumentList.h"
 
 #include "controls/DesignFont.h"
+#include "controls/FocusFrame.h"
 #include "resources/Pictures.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,7 +39,7 @@ void drawStripSlice(QPainter* painter, const QRect& cell, int row) {
   if (!background || background->image().isNull()) return;
   const QRect slice(kStripLeft, kStripTop + InstrumentList::kRowHeight * (row % kStripRows), kCellWidth,
                     InstrumentList::kRowHeight);
-  painter->drawPixmap(QRect(cell.topLeft(), slice.size()), background->pixmap(), slice);
+  background->drawPart(*painter, QRect(cell.topLeft(), slice.size()), slice);
 }
 
 // Draws every cell itself: background slice, the highlight bar on the highlighted row, black text.
@@ -57,7 +61,7 @@ class InstrumentCellDelegate : public QStyledItemDelegate {
     drawStripSlice(painter, cell, row);
     if (row == list_->highlight()) {
       if (const PictureRef bar = Pictures::Highlightpic(); bar && !bar->image().isNull())
-        painter->drawPixmap(cell, bar->pixmap());
+        bar->drawScaled(*painter, cell);
     }
     painter->setPen(Qt::black);
     painter->setFont(option.font);
@@ -119,8 +123,9 @@ InstrumentList::InstrumentList(QWidget* parent) : QListWidget(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setDragEnabled(false);
   setAutoScroll(false);
-  // The main window's keys (space, "n") must keep working after a click in the list.
-  setFocusPolicy(Qt::NoFocus);
+  // The main window's keys (space, "n") must keep working after a click in the list: only Tab
+  // brings the focus here.
+  setFocusPolicy(Qt::TabFocus);
   setItemDelegate(new InstrumentCellDelegate(this));
   addItems(rowTexts());
 
@@ -203,6 +208,30 @@ void InstrumentList::paintEvent(QPaintEvent* event) {
       drawStripSlice(&painter, QRect(0, top, kCellWidth, kRowHeight), row);
   }
   QListWidget::paintEvent(event);
+  QPainter painter(viewport());
+  drawKeyboardFocus(this, painter, viewport()->rect());
+}
+
+void InstrumentList::keyPressEvent(QKeyEvent* event) {
+  const int page = viewport()->height() / kRowHeight;
+  int row = highlight();
+  switch (event->key()) {
+    case Qt::Key_Up: row -= 1; break;
+    case Qt::Key_Down: row += 1; break;
+    case Qt::Key_PageUp: row -= page; break;
+    case Qt::Key_PageDown: row += page; break;
+    case Qt::Key_Home: row = 0; break;
+    case Qt::Key_End: row = kRowCount - 1; break;
+    default:
+      // No search by typed letters: "n" and space belong to the window.
+      event->ignore();
+      return;
+  }
+  row = std::clamp(row, 0, kRowCount - 1);
+  if (row == highlight()) return;
+  setHighlight(row);
+  scrollToItem(item(row));
+  emit instrumentChanged(row + 1);
 }
 
 void InstrumentList::dragTo(QPoint p) {

@@ -17,6 +17,9 @@ class QTimer;
 // Every cell shows its slice of the main window's background strip, and so does the room under
 // the last row; only the highlighted row shows the highlight bar. The list's own selection is
 // never drawn, but changing it still raises instrumentChanged(selected row + 1).
+//
+// From the keyboard (Tab brings the focus, a click does not): the arrow, page, Home and End keys
+// move the highlight, and the row they reach becomes the instrument at once.
 class InstrumentList : public QListWidget {
   Q_OBJECT
  public:
@@ -48,6 +51,7 @@ class InstrumentList : public QListWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:

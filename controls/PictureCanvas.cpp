@@ -1,5 +1,7 @@
 #include "controls/PictureCanvas.h"
 
+#include "controls/FocusFrame.h"
+
 #include <QPainter>
 
 PictureCanvas::PictureCanvas(QWidget* parent) : PressClaiming<QWidget>(parent) {}
@@ -19,6 +21,7 @@ void PictureCanvas::paintEvent(QPaintEvent*) {
   if (fill_.isValid()) painter.fillRect(rect(), fill_);
   if (backdrop_) backdrop_->draw(painter, QPoint(0, 0));
   if (onPaint) onPaint(painter);
+  drawKeyboardFocus(this, painter, rect());
 }
 
 bool PictureCanvas::pressDown(QPoint p) { return onMouseDown && onMouseDown(p); }

@@ -14,6 +14,36 @@ QString intervalName(int size) {
 
 QString convertInterval(int n) { return (n > 0 ? QStringLiteral("+") : QStringLiteral("-")) + intervalName(std::abs(n)); }
 
+QString spokenIntervalSize(int size) {
+  static const char* const kSpoken[12] = {"minor second", "major second", "minor third", "major third",
+                                          "perfect fourth", "tritone", "perfect fifth", "minor sixth",
+                                          "major sixth", "minor seventh", "major seventh", "octave"};
+  if (size < 1 || size > 12) return {};
+  return QString::fromLatin1(kSpoken[size - 1]);
+}
+
+QString spokenInterval(const QString& code) {
+  const int n = convertBackInterval(code);
+  if (n == 0 || n == kNoInterval) return QStringLiteral("no interval");
+  return (n > 0 ? QStringLiteral("up ") : QStringLiteral("down ")) + spokenIntervalSize(std::abs(n));
+}
+
+QString spokenNoteName(const QString& name) {
+  if (name.isEmpty() || name.startsWith(QLatin1Char('-'))) return QStringLiteral("no note");
+  QString spoken = name.left(1);
+  if (name.size() > 1) spoken += name.at(1) == QLatin1Char('#') ? QStringLiteral(" sharp") : QStringLiteral(" flat");
+  return spoken;
+}
+
+QString spokenKey(int note) {
+  static const char* const kNames[12] = {"C", "C sharp", "D", "D sharp", "E", "F",
+                                         "F sharp", "G", "G sharp", "A", "A sharp", "B"};
+  const int pitchClass = ((note % 12) + 12) % 12;
+  const int octave = (note - pitchClass) / 12 - 1;  // middle C, 60, is C4
+  const QString name = QString::fromLatin1(kNames[pitchClass]);
+  return name + (name.size() > 1 ? QStringLiteral(" ") : QString()) + QString::number(octave);
+}
+
 const QStringList& intervalMenuItems() {
   static const QStringList items = [] {
     QStringList list;

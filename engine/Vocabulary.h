@@ -33,6 +33,14 @@ const QStringList& noteNamesSharp();
 // The note pop-up index (1 … 12) that names MIDI note n.
 int noteMenuIndex(int note);
 
+// Names as a screen reader speaks them: "minor second" … "octave" for sizes 1 … 12; an interval
+// pop-up item ("up major third", "down perfect fifth", "no interval"); a note name ("B flat",
+// "F sharp", "no note" for "--"); the note of a key ("C4", "C sharp 4", octave 4 from middle C).
+QString spokenIntervalSize(int size);
+QString spokenInterval(const QString& code);
+QString spokenNoteName(const QString& name);
+QString spokenKey(int note);
+
 // The text of the cheat display: each interval's code followed by two spaces.
 QString cheatText(const int* intervals, int count);
 

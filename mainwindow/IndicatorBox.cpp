@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 IndicatorBox::IndicatorBox(QWidget* parent, int index) : PressClaiming<QCheckBox>(parent), index_(index) {
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::TabFocus);
 }
 
 bool IndicatorBox::pressDown(QPoint) {
@@ -15,4 +15,34 @@ void IndicatorBox::pressUp(QPoint) {
   if (onRelease) onRelease(index_);
 }
 
-void IndicatorBox::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+// Return held on the focused box is a press held on it; no key ever toggles it.
+void IndicatorBox::keyPressEvent(QKeyEvent* event) {
+  if (!operatesFocusedControl(this, event)) {
+    event->ignore();
+    return;
+  }
+  if (event->isAutoRepeat() || keyHeld_) return;
+  keyHeld_ = true;
+  pressDown(QPoint());
+}
+
+void IndicatorBox::keyReleaseEvent(QKeyEvent* event) {
+  if (!operatesFocusedControl(this, event)) {
+    event->ignore();
+    return;
+  }
+  if (!event->isAutoRepeat()) releaseKey();
+}
+
+// The focus may leave while Return is held (Tab, another window): the release would go elsewhere,
+// so the press ends here.
+void IndicatorBox::focusOutEvent(QFocusEvent* event) {
+  releaseKey();
+  PressClaiming<QCheckBox>::focusOutEvent(event);
+}
+
+void IndicatorBox::releaseKey() {
+  if (!keyHeld_) return;
+  keyHeld_ = false;
+  pressUp(QPoint());
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/KeyActivation.h"
 #include "controls/PressClaiming.h"
 
 #include <QCheckBox>
@@ -7,7 +8,8 @@
 #include <functional>
 
 // A tick box that only the program sets: presses go to the owner's callbacks and never toggle it.
-// The answer row's interval and note boxes are of this kind.
+// The answer row's interval and note boxes are of this kind. Tab reaches it, and Return held on it
+// acts as a press held on it.
 class IndicatorBox : public PressClaiming<QCheckBox> {
   Q_OBJECT
  public:
@@ -21,7 +23,12 @@ class IndicatorBox : public PressClaiming<QCheckBox> {
   bool pressDown(QPoint p) override;
   void pressUp(QPoint p) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void releaseKey();
+
   int index_;
+  bool keyHeld_ = false;  // Return is held down on the box
 };

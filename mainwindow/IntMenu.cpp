@@ -8,3 +8,5 @@ IntMenu::IntMenu(Window1* window, QWidget* parent, int index) : AnswerMenu(paren
   setCurrentIndex(Vocabulary::kNoIntervalIndex);
   onChange = [window](int i) { window->IntMenu_Change(i); };
 }
+
+QString IntMenu::spokenName(const QString& text) const { return Vocabulary::spokenInterval(text); }

@@ -9,4 +9,7 @@ class IntMenu : public AnswerMenu {
   Q_OBJECT
  public:
   IntMenu(Window1* window, QWidget* parent, int index);
+
+ protected:
+  QString spokenName(const QString& text) const override;
 };

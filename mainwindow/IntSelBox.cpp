@@ -1,5 +1,6 @@
 #include "mainwindow/IntSelBox.h"
 
+#include "controls/KeyActivation.h"
 #include "mainwindow/Window1.h"
 
 IntSelBox::IntSelBox(Window1* window, QWidget* parent, int index)
@@ -10,3 +11,12 @@ IntSelBox::IntSelBox(Window1* window, QWidget* parent, int index)
 bool IntSelBox::pressDown(QPoint p) { return window_->IntSelBox_MouseDown(index_, p.x(), p.y()); }
 
 void IntSelBox::pressUp(QPoint p) { window_->IntSelBox_MouseUp(index_, p.x(), p.y()); }
+
+void IntSelBox::keyPressEvent(QKeyEvent* event) {
+  if (!operatesFocusedControl(this, event) || !isEnabled()) {
+    event->ignore();
+    return;
+  }
+  const QPoint middleOfTheBox(7, 7);
+  if (!event->isAutoRepeat() && pressDown(middleOfTheBox)) pressUp(middleOfTheBox);
+}

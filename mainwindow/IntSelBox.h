@@ -17,6 +17,8 @@ class IntSelBox : public PressClaiming<QCheckBox> {
  protected:
   bool pressDown(QPoint p) override;
   void pressUp(QPoint p) override;
+  // Return on the focused box is a click on it.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   Window1* window_;

@@ -9,4 +9,9 @@ class NoteMenu : public AnswerMenu {
   Q_OBJECT
  public:
   NoteMenu(Window1* window, QWidget* parent, int index);
+
+ protected:
+  // A note may be typed in either spelling ("F#" while the pop-up shows flats).
+  QStringList typedNames(int i) const override;
+  QString spokenName(const QString& text) const override;
 };

@@ -1,8 +1,12 @@
 #include "mainwindow/ShFlButton.h"
 
+#include "controls/KeyActivation.h"
 #include "resources/Pictures.h"
 
-ShFlButton::ShFlButton(QWidget* parent) : PictureCanvas(parent) { setBackdrop(Pictures::Flats()); }
+ShFlButton::ShFlButton(QWidget* parent) : PictureCanvas(parent) {
+  setFocusPolicy(Qt::TabFocus);
+  showResting();
+}
 
 ShFlButton::Half ShFlButton::halfAt(int x) {
   if (x >= 1 && x <= 14) return Half::Sharps;
@@ -27,9 +31,25 @@ void ShFlButton::pressUp(QPoint p) {
     showResting();  // nothing chosen: no half may stay pressed
     return;
   }
+  choose(half);
+}
+
+void ShFlButton::choose(Half half) {
+  if (half == Half::None) return;
   state_ = half == Half::Sharps ? 1 : 0;
   showResting();
   emit action();
+}
+
+void ShFlButton::keyPressEvent(QKeyEvent* event) {
+  if (operatesFocusedControl(this, event))
+    choose(state_ == 1 ? Half::Flats : Half::Sharps);
+  else if (event->key() == Qt::Key_Left)
+    choose(Half::Sharps);
+  else if (event->key() == Qt::Key_Right)
+    choose(Half::Flats);
+  else
+    event->ignore();
 }
 
 void ShFlButton::showPressed(Half half) {
@@ -41,4 +61,7 @@ void ShFlButton::showPressed(Half half) {
     showResting();
 }
 
-void ShFlButton::showResting() { setBackdrop(state_ == 1 ? Pictures::Sharps() : Pictures::Flats()); }
+void ShFlButton::showResting() {
+  setBackdrop(state_ == 1 ? Pictures::Sharps() : Pictures::Flats());
+  setAccessibleDescription(state_ == 1 ? QStringLiteral("Note names with sharps") : QStringLiteral("Note names with flats"));
+}

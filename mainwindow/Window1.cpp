@@ -1,9 +1,11 @@
 #include "mainwindow/Window1.h"
 
 #include "controls/AutoButton.h"
+#include "controls/KeyActivation.h"
 #include "controls/PictureCanvas.h"
 #include "resources/Pictures.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -60,6 +62,9 @@ Window1::Window1() : notePlayer_(makeNotePlayer()) {
   addKey(Qt::Key_Space, [this] { (ButtonStop->isEnabled() ? ButtonStop : ButtonPlay)->click(); });
   addKey(Qt::Key_N, [this] { ButtonNew->click(); });
   addKey(Qt::SHIFT | Qt::Key_N, [this] { ButtonNew->click(); });
+
+  setUpKeyboardAccess();
+  nameControlsForScreenReaders();
 }
 
 Window1::~Window1() {
@@ -121,6 +126,13 @@ void Window1::closeEvent(QCloseEvent* event) {
 }
 
 void Window1::keyPressEvent(QKeyEvent* event) {
+  if (operatesFocusedControl(this, event)) {
+    // A button, box or radio button that Tab has brought the focus to takes Return as a click.
+    if (auto* focused = qobject_cast<QAbstractButton*>(focusWidget()); focused && focused->isEnabled()) {
+      if (!event->isAutoRepeat()) focused->click();
+      return;
+    }
+  }
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     for (QPushButton* button : {ButtonNew, ButtonPlay, ButtonStop, ButtonCheck})
       if (button->isDefault()) {

@@ -285,6 +285,10 @@ class Window1 : public QMainWindow {
   // Makes the push button the one Return presses, or takes that role from it.
   void setDefaultButton(QPushButton* button, bool isDefault);
 
+  // The controls that Tab visits, in order (hidden and disabled ones are passed over): the interval
+  // boxes, the row settings, the answer row column by column, the mode and Check, the aids.
+  std::vector<QWidget*> focusOrder() const;
+
  signals:
   // A check filled a statistics slot while the statistics window is open.
   void resultsChanged();
@@ -317,6 +321,8 @@ class Window1 : public QMainWindow {
   void buildAidsArea();
   void buildTimers();
   void installMenu();
+  void setUpKeyboardAccess();
+  void nameControlsForScreenReaders();
   void connectMouseTips();
   void Open();
 

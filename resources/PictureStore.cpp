@@ -33,7 +33,9 @@ PictureRef load(int id) {
                             .arg(id));
     return {};
   }
-  return std::make_shared<Picture>(image);
+  if (loaderSlot()) return std::make_shared<Picture>(image);
+  // The double-size copy is read only when a screen of a higher pixel ratio first shows the picture.
+  return std::make_shared<Picture>(image, [id] { return QImage(QStringLiteral(":/pictures/%1@2x.png").arg(id)); });
 }
 
 void setLoaderForTests(std::function<QImage(int)> loader) { loaderSlot() = std::move(loader); }

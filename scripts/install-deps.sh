@@ -10,6 +10,10 @@ packages=(cmake g++ make pkg-config qt6-base-dev libfluidsynth-dev fluid-soundfo
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
   packages+=(xvfb xauth)
 fi
+if [ "${1:-}" = "--tests" ]; then
+  # desktop-file-utils and appstream validate the installed files; dpkg-dev builds the .deb.
+  packages+=(desktop-file-utils appstream dpkg-dev)
+fi
 if [ "${1:-}" = "--bench" ]; then
   packages+=(pulseaudio pulseaudio-utils)
 fi

@@ -138,6 +138,10 @@ void GraphPainter::GraphIt(Kind kind, const ResultsSeries::Series& values, int n
   pen_.fillRect(QRect(28, kBaseline + 1, 597, 120));
 
   if (options_.ticks) tickDots(plot);
+  if (textRatio_ > 1) {
+    image_ = image_.scaled(image_.size() * textRatio_, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    image_.setDevicePixelRatio(textRatio_);
+  }
   labels(kind, shown.first);
 }
 

@@ -23,6 +23,11 @@ class GraphPainter {
  public:
   GraphPainter(QImage& image, const GraphOptions& options);
 
+  // For a screen of a higher pixel ratio: before the texts, the image is enlarged to `ratio` device
+  // pixels for each of its pixels, so the pixel layers keep their exact shapes and the texts are
+  // drawn sharp at the screen's resolution. At 1 (the default) nothing is enlarged.
+  void setTextRatio(qreal ratio) { textRatio_ = ratio; }
+
   // Background and grid; `size` is that of the first graph, which all four share.
   void DrawGrid(QSize size);
   // Background only.
@@ -55,5 +60,6 @@ class GraphPainter {
 
   QImage& image_;
   GraphOptions options_;
+  qreal textRatio_ = 1;
   PixelPen pen_;
 };

@@ -50,6 +50,7 @@ GraphWindow::GraphWindow(ResultsSeries& results) : results_(results) {
   buildGraphs();
   buildOptionsPanel();
   buildReadout();
+  nameControlsForScreenReaders();
   AutoButton1->open();
 }
 
@@ -121,6 +122,7 @@ void GraphWindow::GraphCanvas_Paint(int index, QPainter& g) {
   QImage image(GraphCanvas(index)->size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   GraphPainter painter(image, options());
+  painter.setTextRatio(GraphCanvas(index)->devicePixelRatio());
   if (RadioGridSize(4)->isChecked())
     painter.DrawWhite(size);
   else

@@ -119,6 +119,7 @@ class GraphWindow : public QMainWindow {
   void buildGraphs();
   void buildOptionsPanel();
   void buildReadout();
+  void nameControlsForScreenReaders();
   void hideReadout();
 
   ResultsSeries& results_;

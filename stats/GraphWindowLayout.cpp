@@ -123,6 +123,22 @@ void GraphWindow::buildOptionsPanel() {
   connect(ResetButton, &QPushButton::clicked, this, &GraphWindow::ResetButton_Action);
 }
 
+// The radio buttons and boxes of the panel carry their captions in labels beneath them.
+void GraphWindow::nameControlsForScreenReaders() {
+  static const char* const kGraphs[] = {"Scores graph", "100% Time graph", "Average Scores graph", "Av. 100% Time graph"};
+  for (int k = 0; k < 4; ++k) GraphCanvas(k)->setAccessibleName(QString::fromLatin1(kGraphs[k]));
+  static const char* const kGrid[] = {"Grid 10", "Grid 20", "Grid 33.3", "Grid 50", "Grid off"};
+  for (int i = 0; i < 5; ++i) RadioGridSize(i)->setAccessibleName(QString::fromLatin1(kGrid[i]));
+  CheckTicks->setAccessibleName(QStringLiteral("Ticks"));
+  CheckColor->setAccessibleName(QStringLiteral("Color"));
+  CheckShadow->setAccessibleName(QStringLiteral("Shadow"));
+  CheckStraight->setAccessibleName(QStringLiteral("Straight"));
+  CheckMouse->setAccessibleName(QStringLiteral("Mouse #s"));
+  CheckMouse->setAccessibleDescription(QStringLiteral("Shows the exact value of the entry under the mouse"));
+  AutoButton1->setAccessibleName(QStringLiteral("Instructions"));
+  AutoButton1->setAccessibleDescription(QStringLiteral("Shows the instructions on the statistics"));
+}
+
 void GraphWindow::buildReadout() {
   QWidget* w = content_;
   Canvas1 = new PictureCanvas(w);

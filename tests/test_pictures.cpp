@@ -1,8 +1,10 @@
 // The picture accessors: loaded once, the same object ever after, failures asked for again.
+#include "controls/AutoButton.h"
 #include "platform/UserNotices.h"
 #include "resources/PictureStore.h"
 #include "resources/Pictures.h"
 
+#include <QPainter>
 #include <QtTest>
 
 class PicturesTest : public QObject {
@@ -15,7 +17,33 @@ class PicturesTest : public QObject {
   void transparencySetByOneUserIsSeenByAll();
   void missingPictureIsNotCachedAndReportedOnce();
   void transparentPictureDrawsNoWhite();
+  void everyPictureHasADoubleSizeCopy();
+  void drawingPicksTheCopyForTheDevice_data();
+  void drawingPicksTheCopyForTheDevice();
+  void partsAndStretchesAreTakenInDesignedCoordinates();
+  void doubleSizeCopyOfTheWrongSizeIsIgnored();
+  void pictureButtonLooksComeInBothSizes();
 };
+
+namespace {
+// A device of the given pixel ratio, `size` designed pixels large, filled with one colour.
+QImage device(QSize size, int ratio, QColor fill = Qt::magenta) {
+  QImage image(size * ratio, QImage::Format_ARGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(fill);
+  return image;
+}
+// A 2 × 1 picture whose double-size copy is a 4 × 2 pattern that no enlargement of it gives.
+Picture patterned() {
+  QImage small(2, 1, QImage::Format_ARGB32);
+  small.setPixel(0, 0, qRgb(255, 0, 0));
+  small.setPixel(1, 0, qRgb(255, 255, 255));
+  QImage large(4, 2, QImage::Format_ARGB32);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) large.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 255));
+  return Picture(small, large);
+}
+}  // namespace
 
 void PicturesTest::init() {
   Pictures::forgetAllForTests();
@@ -89,6 +117,98 @@ void PicturesTest::transparentPictureDrawsNoWhite() {
   picture.setTransparent(true);
   QCOMPARE(qAlpha(picture.pixmap().toImage().pixel(0, 0)), 0);
   QCOMPARE(qAlpha(picture.pixmap().toImage().pixel(1, 0)), 255);
+}
+
+void PicturesTest::everyPictureHasADoubleSizeCopy() {
+#define VANTELO_CHECK_DOUBLE(name, id)                                              \
+  {                                                                                 \
+    const PictureRef picture = Pictures::name();                                    \
+    QVERIFY2(picture, #name);                                                       \
+    QCOMPARE(picture->doubleImage().size(), picture->size() * 2);                   \
+    QCOMPARE(picture->doubleImage().devicePixelRatio(), 2.0);                       \
+  }
+  VANTELO_PICTURES(VANTELO_CHECK_DOUBLE)
+#undef VANTELO_CHECK_DOUBLE
+}
+
+void PicturesTest::drawingPicksTheCopyForTheDevice_data() {
+  QTest::addColumn<int>("ratio");
+  QTest::addColumn<bool>("transparent");
+  QTest::newRow("ratio 1") << 1 << false;
+  QTest::newRow("ratio 2") << 2 << false;
+  QTest::newRow("ratio 1, white keyed out") << 1 << true;
+  QTest::newRow("ratio 2, white keyed out") << 2 << true;
+}
+
+void PicturesTest::drawingPicksTheCopyForTheDevice() {
+  QFETCH(int, ratio);
+  QFETCH(bool, transparent);
+  Picture picture = patterned();
+  picture.setTransparent(transparent);
+  QImage target = device(QSize(3, 2), ratio);
+  {
+    QPainter painter(&target);
+    picture.draw(painter, QPoint(1, 1));
+  }
+  const QImage& source = ratio == 1 ? picture.image() : picture.doubleImage();
+  for (int y = 0; y < source.height(); ++y)
+    for (int x = 0; x < source.width(); ++x) {
+      const QRgb want = transparent && source.pixel(x, y) == qRgb(255, 255, 255) ? qRgb(255, 0, 255) : source.pixel(x, y);
+      QCOMPARE(target.pixel(ratio + x, ratio + y), want);
+    }
+  QCOMPARE(target.pixel(0, 0), qRgb(255, 0, 255));  // nothing drawn outside the picture's place
+}
+
+void PicturesTest::partsAndStretchesAreTakenInDesignedCoordinates() {
+  // The instrument list takes slices of the main window's backdrop and stretches the highlight bar.
+  const PictureRef backdrop = Pictures::NewBackground6();
+  const QRect slice(481, 263, 154, 13);
+  for (int ratio : {1, 2}) {
+    QImage target = device(slice.size(), ratio);
+    {
+      QPainter painter(&target);
+      backdrop->drawPart(painter, QRect(QPoint(0, 0), slice.size()), slice);
+    }
+    const QImage expected = ratio == 1 ? backdrop->image().copy(slice)
+                                       : backdrop->doubleImage().copy(QRect(slice.topLeft() * 2, slice.size() * 2));
+    QCOMPARE(target.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+  }
+  const PictureRef bar = Pictures::Highlightpic();
+  QImage target = device(QSize(154, 13), 2);
+  {
+    QPainter painter(&target);
+    bar->drawScaled(painter, QRect(0, 0, 154, 13));
+  }
+  QCOMPARE(target.convertToFormat(QImage::Format_RGB32), bar->doubleImage().convertToFormat(QImage::Format_RGB32));
+}
+
+void PicturesTest::doubleSizeCopyOfTheWrongSizeIsIgnored() {
+  QImage small(2, 1, QImage::Format_ARGB32);
+  small.fill(Qt::red);
+  Picture picture(small, [] { return QImage(3, 3, QImage::Format_ARGB32); });
+  QVERIFY(picture.doubleImage().isNull());
+  QCOMPARE(picture.pixmapFor(2).size(), QSize(2, 1));  // the designed size serves, enlarged
+}
+
+void PicturesTest::pictureButtonLooksComeInBothSizes() {
+  AutoButton button;
+  button.resize(32, 32);
+  button.setBackdrop(Pictures::QuestLight());
+  button.temp = Pictures::QuestLightSEL();
+  button.open();
+  for (const PictureRef& look : {button.disabledIcon, button.pressedIcon}) {
+    QCOMPARE(look->size(), QSize(32, 32));
+    QCOMPARE(look->doubleImage().size(), QSize(64, 64));
+  }
+  // The faded look of the double-size copy: the source's own pixels at 130/255, white left out.
+  const QImage faded = button.disabledIcon->doubleImage();
+  const QImage source = Pictures::QuestLight()->doubleImage();
+  const QPoint middle(32, 32);
+  QCOMPARE(qAlpha(faded.pixel(middle)), 130);
+  QCOMPARE(faded.pixel(middle) & 0xFFFFFF, source.pixel(middle) & 0xFFFFFF);
+  QCOMPARE(qAlpha(faded.pixel(0, 0)), 0);
+  QCOMPARE(button.pressedIcon->doubleImage().pixel(middle) & 0xFFFFFF,
+           Pictures::QuestLightSEL()->doubleImage().pixel(middle) & 0xFFFFFF);
 }
 
 QTEST_MAIN(PicturesTest)

@@ -26,6 +26,7 @@ AquaAboutBox::AquaAboutBox()
   icon = new PictureCanvas(w);
   icon->setGeometry(110, 15, 64, 64);
   icon->setBackdrop(Pictures::icon64x64());
+  icon->setAccessibleName(QStringLiteral("Vantelo icon"));
   name = label(w, QString(), {24, 91, 236, 19}, {"System", 14, true}, centred);
   version = label(w, QString(), {24, 118, 236, 12}, {"System", 10}, centred);
   description = label(w, QString(), {34, 138, 216, 39}, {"System", 11}, centred);

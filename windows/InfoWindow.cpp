@@ -40,8 +40,9 @@ ShapeWidget* rule(QWidget* page, int fromX, int toX, int y) {
   return line;
 }
 
-PictureCanvas* picture(QWidget* page, PictureRef backdrop, QRect at) {
+PictureCanvas* picture(QWidget* page, PictureRef backdrop, QRect at, const QString& shows) {
   auto* canvas = new PictureCanvas(page);
+  canvas->setAccessibleName(shows);
   canvas->setGeometry(at);
   canvas->setBackdrop(std::move(backdrop));
   return canvas;
@@ -125,8 +126,8 @@ void InfoWindow::buildGeneralPage(QWidget* page) {
   StaticText1 = pageText(page, InstructionPages::generalTestMode(), {28, 47, 684, 590});
   Line8 = rule(page, 40, 704, 84);
   Line9 = rule(page, 40, 704, 256);
-  Canvas2 = picture(page, Pictures::testPractice(), {275, 129, 168, 60});
-  Canvas5 = picture(page, Pictures::arrow(), {246, 163, 25, 15});
+  Canvas2 = picture(page, Pictures::testPractice(), {275, 129, 168, 60}, QStringLiteral("The mode switch set to Test"));
+  Canvas5 = picture(page, Pictures::arrow(), {246, 163, 25, 15}, QStringLiteral("Arrow"));
   // Drawn without its white. Canvas6 shows the very same picture, so this one mark serves both.
   drawWithoutWhite(Canvas5);
 }
@@ -135,14 +136,14 @@ void InfoWindow::buildPracticePage(QWidget* page) {
   StaticText3 = pageText(page, InstructionPages::practiceMode(), {28, 47, 684, 578});
   Line5 = rule(page, 40, 704, 85);
   Line11 = rule(page, 40, 704, 288);
-  Canvas3 = picture(page, Pictures::PracticeTest(), {277, 98, 168, 61});
-  Canvas6 = picture(page, Pictures::arrow(), {246, 111, 25, 15});
+  Canvas3 = picture(page, Pictures::PracticeTest(), {277, 98, 168, 61}, QStringLiteral("The mode switch set to Practice"));
+  Canvas6 = picture(page, Pictures::arrow(), {246, 111, 25, 15}, QStringLiteral("Arrow"));
 }
 
 void InfoWindow::buildSettingsPage(QWidget* page) {
   std::tie(StaticText6, StaticText2) = columnPair(page, InstructionPages::settings, {28, 72, 149, 558}, {164, 72, 548, 558});
   Line10 = rule(page, 36, 700, 101);
-  Canvas9 = picture(page, Pictures::Sharps(), {465, 311, 29, 19});
+  Canvas9 = picture(page, Pictures::Sharps(), {465, 311, 29, 19}, QStringLiteral("The sharp/flat switch"));
 }
 
 void InfoWindow::buildSoundPage(QWidget* page) {
@@ -168,16 +169,16 @@ void InfoWindow::buildTestPage(QWidget* page) {
   std::tie(StaticText8, StaticText4) = columnPair(page, InstructionPages::test, {28, 72, 149, 508}, {165, 72, 548, 558});
   Line7 = rule(page, 36, 700, 103);
   Line6 = rule(page, 36, 700, 335);
-  Canvas1 = picture(page, Pictures::StatWins(), {40, 396, 113, 150});
-  Canvas8 = picture(page, Pictures::Statshelp(), {551, 270, 53, 54});
+  Canvas1 = picture(page, Pictures::StatWins(), {40, 396, 113, 150}, QStringLiteral("The statistics window"));
+  Canvas8 = picture(page, Pictures::Statshelp(), {551, 270, 53, 54}, QStringLiteral("The Stats button"));
   drawWithoutWhite(Canvas8);
 }
 
 void InfoWindow::buildHelpPage(QWidget* page) {
   std::tie(StaticText9, StaticText5) = columnPair(page, InstructionPages::help, {28, 72, 149, 558}, {163, 72, 548, 558});
   Line4 = rule(page, 36, 700, 102);
-  Canvas4 = picture(page, Pictures::cheat(), {163, 143, 431, 39});
-  Canvas7 = picture(page, Pictures::MouseNum(), {221, 427, 264, 68});
+  Canvas4 = picture(page, Pictures::cheat(), {163, 143, 431, 39}, QStringLiteral("The Cheat display"));
+  Canvas7 = picture(page, Pictures::MouseNum(), {221, 427, 264, 68}, QStringLiteral("A mouse tip"));
 }
 
 void InfoWindow::buildStatsPage(QWidget* page) {

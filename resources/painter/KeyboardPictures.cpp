@@ -72,7 +72,7 @@ void paintBlackKey(QPainter& p, const QRect& r) {
 
 QImage keyboard() {
   const QRect canvas = KeyboardGeometry::kCanvas;
-  QImage image(canvas.width(), canvas.height(), QImage::Format_ARGB32_Premultiplied);
+  QImage image = PaintKit::newImage(canvas.width(), canvas.height(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
   // The instrument itself fills only the part of the canvas that the blue Show Notes frame of the
@@ -102,7 +102,7 @@ QImage keyboard() {
     if (KeyboardGeometry::isBlackKey(i)) paintBlackKey(p, keyInPicture(i));
   // Rounded corners, cut out smoothly, to sit inside the rounded frame.
   QPainterPath outside;
-  outside.addRect(QRectF(image.rect()));
+  outside.addRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()));
   QPainterPath rounded;
   rounded.addRoundedRect(QRectF(body), 4, 4);
   p.setClipping(false);
@@ -114,7 +114,7 @@ QImage keyboard() {
 
 QImage smallKeyboard(const QImage& mainBackdrop) {
   const QRect place(51, 603, 37, 33);  // where the icon's canvas lies in the main window
-  QImage image = mainBackdrop.copy(place).convertToFormat(QImage::Format_RGB32);
+  QImage image = PaintKit::copyPart(mainBackdrop, place).convertToFormat(QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF body(1.5, 4.5, 34, 25);

@@ -33,10 +33,35 @@ Scheme testScheme() {
   return s;
 }
 
+namespace {
+int currentScale = 1;
+}  // namespace
+
+void setScale(int scale) { currentScale = scale; }
+int scale() { return currentScale; }
+
+QImage newImage(int width, int height, QImage::Format format) {
+  QImage image(width * currentScale, height * currentScale, format);
+  image.setDevicePixelRatio(currentScale);
+  return image;
+}
+
 QImage blankImage(int width, int height, const QColor& fill) {
-  QImage image(width, height, QImage::Format_RGB32);
+  QImage image = newImage(width, height, QImage::Format_RGB32);
   image.fill(fill);
   return image;
+}
+
+QImage copyPart(const QImage& image, const QRect& rect) {
+  const int s = static_cast<int>(image.devicePixelRatio());
+  QImage part = image.copy(rect.x() * s, rect.y() * s, rect.width() * s, rect.height() * s);
+  part.setDevicePixelRatio(s);
+  return part;
+}
+
+QColor colourAt(const QImage& image, int x, int y) {
+  const int s = static_cast<int>(image.devicePixelRatio());
+  return image.pixelColor(x * s, y * s);
 }
 
 QColor mix(const QColor& a, const QColor& b, double t) {
@@ -121,6 +146,7 @@ void engravedText(QPainter& p, const QRectF& rect, int flags, const QString& tex
 
 QImage keyedFace(const QImage& painted, const QPainterPath& shape) {
   QImage coverage(painted.size(), QImage::Format_ARGB32_Premultiplied);
+  coverage.setDevicePixelRatio(painted.devicePixelRatio());
   coverage.fill(Qt::transparent);
   {
     QPainter mask(&coverage);

@@ -28,8 +28,21 @@ struct Scheme {
 Scheme practiceScheme();
 Scheme testScheme();
 
+// Every picture is painted in its designed coordinates; the scale says how many pixels each of them
+// takes (1 for the designed size, 2 for the copy that screens of pixel ratio 2 show). The images
+// below come at the current scale, with that device pixel ratio, so a painter on them draws in
+// designed coordinates.
+void setScale(int scale);
+int scale();
+
+// An image of width × height designed pixels at the current scale.
+QImage newImage(int width, int height, QImage::Format format);
 // An opaque image filled with one colour.
 QImage blankImage(int width, int height, const QColor& fill);
+// The part of image (at any scale) that covers rect, in designed coordinates.
+QImage copyPart(const QImage& image, const QRect& rect);
+// The colour at a designed point.
+QColor colourAt(const QImage& image, int x, int y);
 
 // t = 0 gives a, t = 1 gives b.
 QColor mix(const QColor& a, const QColor& b, double t);

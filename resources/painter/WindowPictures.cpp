@@ -161,7 +161,7 @@ QImage aboutBackdrop() {
   // under the alert, whose embossed message needs a grey ground.
   const int w = 382;
   const int h = 350;
-  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+  QImage image = PaintKit::newImage(w, h, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
@@ -192,10 +192,10 @@ QImage aboutBackdrop() {
   return image;
 }
 
-QImage appIcon() {
-  // Painted over the about box's backdrop colour at the icon's place, then keyed.
-  QImage image = PaintKit::blankImage(64, 64, QColor(0xE9, 0xEB, 0xF1));
-  QPainter p(&image);
+namespace {
+
+// The icon's tile, in a 64 × 64 square; returns the tile's outline.
+QPainterPath paintIcon(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF tile(3, 3, 58, 58);
   const QPainterPath shape = PaintKit::roundedPath(tile, 13);
@@ -239,8 +239,28 @@ QImage appIcon() {
   p.drawPath(PaintKit::roundedPath(tile.adjusted(0.5, 0.5, -0.5, -0.5), 12.5));
   p.setPen(QPen(QColor(255, 255, 255, 70), 1));
   p.drawPath(PaintKit::roundedPath(tile.adjusted(1.5, 1.5, -1.5, -1.5), 11.5));
+  return shape;
+}
+
+}  // namespace
+
+QImage appIcon() {
+  // Painted over the about box's backdrop colour at the icon's place, then keyed.
+  QImage image = PaintKit::blankImage(64, 64, QColor(0xE9, 0xEB, 0xF1));
+  QPainter p(&image);
+  const QPainterPath shape = paintIcon(p);
   p.end();
   return PaintKit::keyedFace(image, shape);
+}
+
+QImage desktopIcon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.scale(size / 64.0, size / 64.0);
+  paintIcon(p);
+  p.end();
+  return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage statisticsBackdrop() {

@@ -1,10 +1,13 @@
-// Paints every picture of the user interface into a folder as <ID>.png.
-// Usage: picture_painter <output folder>
+// Paints every picture of the user interface into a folder as <ID>.png, and each again at twice the
+// size as <ID>@2x.png for screens of pixel ratio 2; with a second folder, also the application's
+// icon in the sizes of the desktop's icon theme, as <size>.png.
+// Usage: picture_painter <pictures folder> [<icons folder>]
 
 #include "resources/painter/Backgrounds.h"
 #include "resources/painter/ButtonFaces.h"
 #include "resources/painter/Illustrations.h"
 #include "resources/painter/KeyboardPictures.h"
+#include "resources/painter/PaintKit.h"
 #include "resources/painter/WindowPictures.h"
 
 #include <QDir>
@@ -24,22 +27,26 @@ struct Job {
   bool keepsAlpha = false;  // saved with its clear or translucent parts; every other picture is opaque
 };
 
-QColor colourAt(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+using PaintKit::colourAt;
 
-}  // namespace
+// The sizes the desktop's icon theme (hicolor) looks for.
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  QTextStream err(stderr);
-  if (argc < 2) {
-    err << "usage: picture_painter <output folder>\n";
-    return 2;
+int paintIcons(const QDir& out, QTextStream& err) {
+  int failures = 0;
+  for (int size : kIconSizes) {
+    const QString file = out.filePath(QStringLiteral("%1.png").arg(size));
+    if (!WindowPictures::desktopIcon(size).save(file, "PNG")) {
+      err << "cannot write " << file << "\n";
+      ++failures;
+    }
   }
-  const QDir out(QString::fromLocal8Bit(argv[1]));
-  if (!out.exists() && !QDir().mkpath(out.path())) {
-    err << "cannot create " << out.path() << "\n";
-    return 1;
-  }
+  return failures;
+}
+
+int paintPictures(const QDir& out, int scale, QTextStream& err) {
+  PaintKit::setScale(scale);
+  const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
 
   // The main window's backdrops come first: several faces sit on them and take their colours.
   const QImage practice = Backgrounds::mainWindowPractice();
@@ -47,7 +54,7 @@ int main(int argc, char** argv) {
   const QColor statsGround = colourAt(test, 488 + 25, 153 + 25);      // Stats button, Test mode only
   const QColor helpGround = colourAt(practice, 423 + 16, 597 + 16);   // "?" button of the main window
   const QColor optionsPanel(0x58, 0x58, 0x58);                        // "?" button of the statistics window
-  const QImage switchPatch = practice.copy(423, 68, 29, 19);
+  const QImage switchPatch = PaintKit::copyPart(practice, QRect(423, 68, 29, 19));
 
   using ButtonFaces::SwitchFace;
   const std::vector<Job> jobs = {
@@ -81,12 +88,35 @@ int main(int argc, char** argv) {
 
   int failures = 0;
   for (const Job& job : jobs) {
-    const QString file = out.filePath(QStringLiteral("%1.png").arg(job.id));
+    const QString file = out.filePath(QStringLiteral("%1%2.png").arg(job.id).arg(suffix));
     const QImage image = job.paint().convertToFormat(job.keepsAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (!image.save(file, "PNG")) {
       err << "cannot write " << file << " (" << job.name << ")\n";
       ++failures;
     }
   }
+  return failures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  QTextStream err(stderr);
+  if (argc < 2) {
+    err << "usage: picture_painter <pictures folder> [<icons folder>]\n";
+    return 2;
+  }
+  std::vector<QDir> folders;
+  for (int i = 1; i < argc && i < 3; ++i) {
+    const QDir out(QString::fromLocal8Bit(argv[i]));
+    if (!out.exists() && !QDir().mkpath(out.path())) {
+      err << "cannot create " << out.path() << "\n";
+      return 1;
+    }
+    folders.push_back(out);
+  }
+  int failures = paintPictures(folders[0], 1, err) + paintPictures(folders[0], 2, err);
+  if (folders.size() > 1) failures += paintIcons(folders[1], err);
   return failures == 0 ? 0 : 1;
 }

@@ -2,7 +2,11 @@
 //   screenshots OUTPUT_DIR   (run under Xvfb or with QT_QPA_PLATFORM=offscreen)
 #include "Answers.h"
 #include "RecordingPlayer.h"
+#include "controls/AutoButton.h"
+#include "controls/InstrumentList.h"
 #include "mainwindow/IntMenu.h"
+#include "mainwindow/NoteBox.h"
+#include "mainwindow/ShFlButton.h"
 #include "app/StartupScreen.h"
 #include "mainwindow/Window1.h"
 
@@ -52,5 +56,17 @@ int main(int argc, char* argv[]) {
   Answers::allRight(main);
   main->IntMenu(3)->choose(0);
   save(main, out + "/main-practice-answers.png");
+
+  // The keyboard focus as Tab shows it, on a control of each kind that paints it.
+  main->activateWindow();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  main->setAttribute(Qt::WA_KeyboardFocusChange);  // as a Tab press leaves it
+  QWidget* const focusShots[] = {main->IntMenu(2), main->NoteBox(3), main->ShFlButton1,
+                                 main->AutoButton1, main->ListBox1, main->SliderTempo};
+  const char* const focusNames[] = {"interval-popup", "note-mark", "switch", "help-button", "instrument-list", "slider"};
+  for (int i = 0; i < 6; ++i) {
+    focusShots[i]->setFocus(Qt::TabFocusReason);
+    save(main, out + "/main-focus-" + focusNames[i] + ".png");
+  }
   return 0;
 }

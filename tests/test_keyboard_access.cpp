@@ -1,0 +1,316 @@
+// The main window without a mouse: the order Tab visits the controls in, answers typed into the
+// pop-ups, Return on the focused control, the window's own keys wherever the focus is, and a whole
+// exercise driven by key events alone.
+#include "WindowFixture.h"
+#include "controls/AutoButton.h"
+#include "controls/InstrumentList.h"
+#include "engine/Vocabulary.h"
+#include "mainwindow/IntBox.h"
+#include "mainwindow/IntMenu.h"
+#include "mainwindow/IntSelBox.h"
+#include "mainwindow/NoteBox.h"
+#include "mainwindow/NoteLight.h"
+#include "mainwindow/NoteMenu.h"
+#include "mainwindow/ShFlButton.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QtTest>
+
+namespace {
+
+// Keys go where a user's keys go: to the widget with the focus.
+QWidget* focused() { return QApplication::focusWidget(); }
+void press(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(focused(), k, modifiers); }
+void type(const QString& text) { QTest::keyClicks(focused(), text); }
+
+// Presses Tab until `target` has the focus; false if it is not reached within one round.
+bool tabTo(QWidget* target) {
+  for (int i = 0; i < 120 && focused() != target; ++i) press(Qt::Key_Tab);
+  return focused() == target;
+}
+
+// The interval code and the note name that are right for the window's row.
+QString rightInterval(Window1* w, int k) { return Vocabulary::convertInterval(w->row().NOffset[k + 1]); }
+QString rightNote(Window1* w, int c) {
+  return Vocabulary::noteNamesFlat().at(Vocabulary::noteMenuIndex(w->row().ActualNote[c + 1]));
+}
+
+}  // namespace
+
+class KeyboardAccessTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void tabVisitsTheControlsInReadingOrder();
+  void typingChoosesAnItem_data();
+  void typingChoosesAnItem();
+  void typingIntoTheOpenListPicksTheRowReturnTakes();
+  void returnOperatesTheFocusedControl_data();
+  void returnOperatesTheFocusedControl();
+  void returnAfterAClickStillPressesTheDefaultButton();
+  void spaceAndNKeepTheirMeaningWhereverTheFocusIs_data();
+  void spaceAndNKeepTheirMeaningWhereverTheFocusIs();
+  void heldMarkFallsSilentWhenTheFocusMovesOn();
+  void instrumentListMovesWithTheArrowKeys();
+  void wholeExerciseFromTheKeyboard();
+};
+
+void KeyboardAccessTest::tabVisitsTheControlsInReadingOrder() {
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  // The window as it opens: Practice mode, four intervals, Play ready. Stop, Check, the Stats button,
+  // the hidden columns and the Show Notes choices are passed over, and the mode is one stop.
+  std::vector<QWidget*> expected;
+  for (int k = 0; k < 12; ++k) expected.push_back(w->IntSelBox(k));
+  expected.insert(expected.end(), {w->ButtonAll, w->ButtonNone, w->ButtonNew, w->SliderInt, w->SliderRange,
+                                   w->ShFlButton1, w->BoxIntStartC, w->ButtonPlay, w->SliderTempo, w->SliderRepeat});
+  expected.insert(expected.end(), {w->NoteMenu(0), w->IntBox(0), w->IntMenu(0)});
+  for (int c = 1; c <= 4; ++c) {
+    expected.insert(expected.end(), {w->NoteMenu(c), w->NoteBox(c)});
+    if (c < 4) expected.insert(expected.end(), {w->IntBox(c), w->IntMenu(c)});
+  }
+  expected.insert(expected.end(), {w->RadioPractice, w->BoxCheat, w->BoxShow, w->BoxMouse, w->AutoButton1, w->ListBox1});
+
+  w->IntSelBox(0)->setFocus(Qt::TabFocusReason);
+  for (size_t i = 1; i < expected.size(); ++i) {
+    press(Qt::Key_Tab);
+    QVERIFY2(focused() == expected[i], qPrintable(QStringLiteral("step %1: %2").arg(i).arg(focused()->accessibleName())));
+  }
+  press(Qt::Key_Tab);
+  QCOMPARE(focused(), expected.front());  // round again
+  for (size_t i = expected.size() - 1; i > 0; --i) {
+    press(Qt::Key_Backtab);
+    QVERIFY2(focused() == expected[i], qPrintable(QStringLiteral("back to step %1").arg(i)));
+  }
+}
+
+void KeyboardAccessTest::typingChoosesAnItem_data() {
+  QTest::addColumn<bool>("interval");
+  QTest::addColumn<int>("column");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("interval code") << true << 0 << "+M3" << "+M3";
+  QTest::newRow("case decides: minor") << true << 1 << "+m3" << "+m3";
+  QTest::newRow("falling interval") << true << 2 << "-P5" << "-P5";
+  QTest::newRow("after a finished code, a new one") << true << 0 << "+M3-P4" << "-P4";
+  QTest::newRow("half a code chooses nothing") << true << 0 << "+M" << "----";
+  QTest::newRow("no interval") << true << 1 << "----" << "----";
+  QTest::newRow("flat name") << false << 1 << "Bb" << "Bb";
+  QTest::newRow("sharp name while flats show") << false << 2 << "F#" << "Gb";
+  QTest::newRow("letter case of a note") << false << 3 << "eb" << "Eb";
+  QTest::newRow("natural, then its flat") << false << 1 << "B" << "B";
+  QTest::newRow("two names in a row") << false << 1 << "CG#" << "Ab";
+}
+
+void KeyboardAccessTest::typingChoosesAnItem() {
+  QFETCH(bool, interval);
+  QFETCH(int, column);
+  QFETCH(QString, typed);
+  QFETCH(QString, shown);
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  AnswerMenu* menu = interval ? static_cast<AnswerMenu*>(w->IntMenu(column)) : w->NoteMenu(column);
+  QVERIFY(tabTo(menu));
+  const QString before = menu->currentText();
+  type(typed);
+  QCOMPARE(menu->currentText(), shown);
+  QCOMPARE(w->Dirty(), shown != before);  // a typed choice is an answer, judged as a chosen one is
+}
+
+void KeyboardAccessTest::typingIntoTheOpenListPicksTheRowReturnTakes() {
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  const QString right = rightInterval(w, 1);
+  QVERIFY(tabTo(w->IntMenu(1)));
+  press(Qt::Key_Down, Qt::AltModifier);
+  QAbstractItemView* list = w->IntMenu(1)->view();
+  QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 2000);
+  QTest::keyClicks(list, right);
+  QCOMPARE(w->IntMenu(1)->currentText(), QStringLiteral("----"));  // nothing chosen before Return
+  QTest::keyClick(list, Qt::Key_Return);
+  QCOMPARE(w->IntMenu(1)->currentText(), right);
+  QVERIFY(w->IntBox(1)->isChecked());
+}
+
+void KeyboardAccessTest::returnOperatesTheFocusedControl_data() {
+  QTest::addColumn<QString>("control");
+  QTest::newRow("interval box") << "IntSelBox";
+  QTest::newRow("check box") << "BoxCheat";
+  QTest::newRow("radio button") << "ButtonNone";
+  QTest::newRow("push button") << "ButtonNew";
+  QTest::newRow("sharp/flat switch") << "ShFlButton1";
+  QTest::newRow("picture button") << "AutoButton1";
+  QTest::newRow("interval mark, held") << "IntBox";
+}
+
+void KeyboardAccessTest::returnOperatesTheFocusedControl() {
+  QFETCH(QString, control);
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  int rowsMade = 0;
+  const auto realClock = w->clock;
+  w->clock = [&rowsMade, realClock] {
+    ++rowsMade;
+    return realClock();
+  };
+  int instructions = 0;
+  connect(w, &Window1::instructionsRequested, this, [&instructions] { ++instructions; });
+  const QMap<QString, QWidget*> controls = {
+      {"IntSelBox", w->IntSelBox(3)}, {"BoxCheat", w->BoxCheat},       {"ButtonNone", w->ButtonNone},
+      {"ButtonNew", w->ButtonNew},    {"ShFlButton1", w->ShFlButton1}, {"AutoButton1", w->AutoButton1},
+      {"IntBox", w->IntBox(1)}};
+  // The interval mark plays where the interval chosen above it leads: the row's next note.
+  w->IntMenu(1)->choose(12 - w->row().NOffset[2]);
+  QVERIFY(tabTo(controls[control]));
+  f.player->clear();
+
+  QTest::keyPress(focused(), Qt::Key_Return);
+  if (control == "IntBox") QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[3]});  // held: sounds
+  QTest::keyRelease(focused(), Qt::Key_Return);
+
+  if (control == "IntSelBox") {
+    QVERIFY(!w->IntSelBox(3)->isChecked());
+    QVERIFY(!w->ButtonAll->isChecked());  // as a click: All no longer says what is ticked
+  } else if (control == "BoxCheat") {
+    QVERIFY(w->BoxCheat->isChecked());
+  } else if (control == "ButtonNone") {
+    QVERIFY(w->ButtonNone->isChecked());
+    QVERIFY(!w->IntSelBox(0)->isChecked());
+  } else if (control == "ButtonNew") {
+    QCOMPARE(rowsMade, 1);
+  } else if (control == "ShFlButton1") {
+    QCOMPARE(w->ShFlButton1->State(), 1);
+    QCOMPARE(w->NoteMenu(0)->itemText(1), QStringLiteral("G#"));
+  } else if (control == "AutoButton1") {
+    QCOMPARE(instructions, 1);
+  } else if (control == "IntBox") {
+    QVERIFY(f.player->sounding().isEmpty());  // let go: silent again
+    QVERIFY(w->IntBox(1)->isChecked());           // the mark is only a mark: no key toggles it
+  }
+  if (control != "ButtonNew") QCOMPARE(rowsMade, 0);  // the default button was not pressed as well
+}
+
+void KeyboardAccessTest::returnAfterAClickStillPressesTheDefaultButton() {
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  QTest::mouseClick(w->BoxCheat, Qt::LeftButton, {}, QPoint(8, w->BoxCheat->height() / 2));
+  QVERIFY(w->BoxCheat->isChecked());
+  QVERIFY(focused() != w->BoxCheat);  // a click gives a box no keyboard focus
+  QTest::keyClick(w, Qt::Key_Return);
+  QVERIFY(w->BoxCheat->isChecked());
+  QVERIFY(w->TRowTimer->isActive());  // Return pressed Play, the default button
+  w->ButtonStop->click();
+}
+
+void KeyboardAccessTest::spaceAndNKeepTheirMeaningWhereverTheFocusIs_data() {
+  QTest::addColumn<QString>("control");
+  QTest::newRow("answer pop-up") << "IntMenu";
+  QTest::newRow("note pop-up") << "NoteMenu";
+  QTest::newRow("slider") << "SliderTempo";
+  QTest::newRow("instrument list") << "ListBox1";
+  QTest::newRow("check box") << "BoxCheat";
+  QTest::newRow("tick box") << "IntBox";
+  QTest::newRow("push button") << "ButtonNew";
+}
+
+void KeyboardAccessTest::spaceAndNKeepTheirMeaningWhereverTheFocusIs() {
+  QFETCH(QString, control);
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  const QMap<QString, QWidget*> controls = {{"IntMenu", w->IntMenu(0)},     {"NoteMenu", w->NoteMenu(1)},
+                                            {"SliderTempo", w->SliderTempo}, {"ListBox1", w->ListBox1},
+                                            {"BoxCheat", w->BoxCheat},       {"IntBox", w->IntBox(0)},
+                                            {"ButtonNew", w->ButtonNew}};
+  QVERIFY(tabTo(controls[control]));
+  const QString menuText = w->IntMenu(0)->currentText();
+  const int tempo = w->SliderTempo->value();
+  const bool cheat = w->BoxCheat->isChecked();
+  const int instrument = w->Highlight();
+
+  press(Qt::Key_Space);
+  QVERIFY(w->TRowTimer->isActive());  // Play
+  press(Qt::Key_Space);
+  QVERIFY(!w->TRowTimer->isActive());  // Stop
+  const QList<int> firstRow(w->row().ActualNote.begin(), w->row().ActualNote.end());
+  press(Qt::Key_N);
+  QVERIFY(QList<int>(w->row().ActualNote.begin(), w->row().ActualNote.end()) != firstRow);  // New
+  QCOMPARE(focused(), controls[control]);
+  // The focused control took neither key for itself.
+  QCOMPARE(w->IntMenu(0)->currentText(), menuText);
+  QCOMPARE(w->SliderTempo->value(), tempo);
+  QCOMPARE(w->BoxCheat->isChecked(), cheat);
+  QCOMPARE(w->Highlight(), instrument);
+}
+
+void KeyboardAccessTest::heldMarkFallsSilentWhenTheFocusMovesOn() {
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  w->IntMenu(0)->choose(12 - w->row().NOffset[1]);
+  QVERIFY(tabTo(w->IntBox(0)));
+  f.player->clear();
+  QTest::keyPress(focused(), Qt::Key_Return);
+  QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[2]});
+  press(Qt::Key_Tab);  // Return still held: its release will reach the pop-up, not the mark
+  QVERIFY(f.player->sounding().isEmpty());
+  QTest::keyRelease(focused(), Qt::Key_Return);
+  QVERIFY(f.player->sounding().isEmpty());
+}
+
+void KeyboardAccessTest::instrumentListMovesWithTheArrowKeys() {
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  QList<int> programs;
+  connect(w->ListBox1, &InstrumentList::instrumentChanged, this, [&programs](int p) { programs << p; });
+  QVERIFY(tabTo(w->ListBox1));
+  press(Qt::Key_Down);
+  press(Qt::Key_Down);
+  press(Qt::Key_Up);
+  press(Qt::Key_Up);
+  press(Qt::Key_Up);  // already at the first row: nothing changes
+  press(Qt::Key_End);
+  QCOMPARE(programs, (QList<int>{2, 3, 2, 1, 128}));
+  QCOMPARE(w->Highlight(), 127);
+  QCOMPARE(w->ListBox1->scrollPosition() + 8 > 127, true);  // the highlighted row is in view
+}
+
+void KeyboardAccessTest::wholeExerciseFromTheKeyboard() {
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  // Test mode: Tab to the mode and the arrow to Test; the mode change asks for a new row.
+  QVERIFY(tabTo(w->RadioPractice));
+  press(Qt::Key_Down);
+  QVERIFY(w->RadioTest->isChecked());
+  press(Qt::Key_N);
+  QVERIFY(w->ButtonPlay->isEnabled());
+  press(Qt::Key_Space);
+  QVERIFY(f.finish());
+  QVERIFY(!w->TRowTimer->isActive());
+
+  for (int c = 0; c < w->NumInts(); ++c) {
+    QVERIFY(tabTo(w->IntMenu(c)));
+    type(rightInterval(w, c));
+    QVERIFY(tabTo(w->NoteMenu(c + 1)));
+    type(rightNote(w, c + 1));
+  }
+  QVERIFY(tabTo(w->ButtonCheck));
+  press(Qt::Key_Return);
+  QCOMPARE(w->StaticScore->text(), QStringLiteral("100%"));
+  QCOMPARE(w->results().Counter1(), 1);
+}
+
+QTEST_MAIN(KeyboardAccessTest)
+#include "test_keyboard_access.moc"
