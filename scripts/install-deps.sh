@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need, when it is missing (Debian 12).
 #   scripts/install-deps.sh          build and run
-#   scripts/install-deps.sh --tests  also what the tests and screenshots need
-#   scripts/install-deps.sh --bench  also what the sound benchmarks need (a private PulseAudio server)
+#   scripts/install-deps.sh --tests  also what the tests, benchmarks and screenshots need: Xvfb, and a
+#                                    private PulseAudio server for the sound as heard
+#   scripts/install-deps.sh --bench  the same
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libfluidsynth-dev fluid-soundfont-gm
           fonts-dejavu-core fonts-dejavu-extra)
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
-  packages+=(xvfb xauth)
-fi
-if [ "${1:-}" = "--bench" ]; then
-  packages+=(pulseaudio pulseaudio-utils)
+  packages+=(xvfb xauth pulseaudio pulseaudio-utils)
 fi
 
 missing=()
