@@ -114,7 +114,6 @@ void LeakSessionTest::initTestCase() {
 }
 
 void LeakSessionTest::openAndCloseEveryWindow() {
-  device_.takeCapture();
   QPointer<QWidget> about = AquaAboutBox::showInstance();
   QPointer<QWidget> licence = License::showInstance();
   QPointer<QWidget> info = InfoWindow::showPage(InfoWindow::kStatsWindowPage);
@@ -166,6 +165,7 @@ void LeakSessionTest::session() {
   QList<Reading> readings;
   for (int half = 0; half < 2; ++half) {
     for (int i = 0; i < 50; ++i) {
+      device_.takeCapture();  // the fake sound card keeps what it plays: not the application's memory
       openAndCloseEveryWindow();
       if (i % 2 == 0) playRow(i % 4 == 0);
       if (QTest::currentTestFailed()) return;
