@@ -1,21 +1,20 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need, when it is missing (Debian 12).
 #   scripts/install-deps.sh          build and run
-#   scripts/install-deps.sh --tests  also what the tests and screenshots need
-#   scripts/install-deps.sh --bench  also what the sound benchmarks need (a private PulseAudio server)
+#   scripts/install-deps.sh --tests  also what the tests and screenshots need: Xvfb, a private
+#                                    PulseAudio server for the sound as heard, the validators of the
+#                                    installed desktop files and dpkg-dev for the package
+#   scripts/install-deps.sh --bench  also what the benchmarks need: Xvfb and PulseAudio
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libfluidsynth-dev fluid-soundfont-gm
           fonts-dejavu-core fonts-dejavu-extra)
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
-  packages+=(xvfb xauth)
+  packages+=(xvfb xauth pulseaudio pulseaudio-utils)
 fi
 if [ "${1:-}" = "--tests" ]; then
   # desktop-file-utils and appstream validate the installed files; dpkg-dev builds the .deb.
   packages+=(desktop-file-utils appstream dpkg-dev)
-fi
-if [ "${1:-}" = "--bench" ]; then
-  packages+=(pulseaudio pulseaudio-utils)
 fi
 
 missing=()

@@ -5,8 +5,14 @@
 #   scripts/with-null-sink.sh build/tests/bench_playback
 # As on a desktop, the server runs with real-time priority (there rtkit grants it) and the command
 # without (a user may not raise a thread's priority); run as root, the script arranges both.
-# Needs the packages pulseaudio and pulseaudio-utils (and util-linux's chrt and setpriv).
+# Needs the packages pulseaudio and pulseaudio-utils (and util-linux's chrt and setpriv). Exits
+# with 77 (CTest's skip) when the server cannot start, saying why.
 set -euo pipefail
+
+cannot_start=77
+for tool in pulseaudio pactl parec; do
+  command -v "$tool" >/dev/null || { echo "PulseAudio cannot start: $tool is not installed (packages pulseaudio, pulseaudio-utils)"; exit $cannot_start; }
+done
 
 runtime=$(mktemp -d)
 export XDG_RUNTIME_DIR="$runtime" PULSE_RUNTIME_PATH="$runtime/pulse" PULSE_STATE_PATH="$runtime/state"
@@ -16,8 +22,11 @@ mkdir -p "$runtime/pulse" "$runtime/state"
 as_desktop_server=()
 as_desktop_user=()
 if [ "$(id -u)" -eq 0 ]; then
-  as_desktop_server=(chrt --rr 20)  # kept by --realtime=yes for its sound threads
-  as_desktop_user=(setpriv --bounding-set=-sys_nice --inh-caps=-sys_nice --)
+  # Where the container forbids them, the server runs without real-time priority.
+  if chrt --rr 20 true 2>/dev/null; then as_desktop_server=(chrt --rr 20); fi  # kept by --realtime=yes
+  if setpriv --bounding-set=-sys_nice --inh-caps=-sys_nice -- true 2>/dev/null; then
+    as_desktop_user=(setpriv --bounding-set=-sys_nice --inh-caps=-sys_nice --)
+  fi
 fi
 "${as_desktop_server[@]}" pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit --no-cpu-limit --realtime=yes -n \
   --load="module-native-protocol-unix auth-anonymous=1 socket=$runtime/pulse/native" \
@@ -35,6 +44,6 @@ for _ in $(seq 50); do
   pactl info >/dev/null 2>&1 && break
   sleep 0.1
 done
-pactl info >/dev/null || { echo "PulseAudio did not start:"; cat "$runtime/pulseaudio.log"; exit 1; }
+pactl info >/dev/null 2>&1 || { echo "PulseAudio cannot start here:"; cat "$runtime/pulseaudio.log"; exit $cannot_start; }
 pactl set-default-sink bench
 "${as_desktop_user[@]}" "$@"

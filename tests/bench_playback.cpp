@@ -12,6 +12,7 @@
 //             the audio path awake and after it has rested
 // Environment: VANTELO_BENCH_BUFFER=frames,ms tries another device buffer (period, latency).
 #include "AudioAnalysis.h"
+#include "BenchTable.h"
 #include "MonitorRecorder.h"
 #include "OnsetGrid.h"
 #include "mainwindow/Window1.h"
@@ -149,8 +150,9 @@ void idleCpu() {
   QElapsedTimer wall;
   wall.start();
   waitMs(10000);
-  std::printf("  process CPU from 10 s to 20 s after start-up: %.2f %% of a core\n",
-              100.0 * (processCpu() - cpu0) / (wall.elapsed() / 1000.0));
+  const double share = 100.0 * (processCpu() - cpu0) / (wall.elapsed() / 1000.0);
+  std::printf("  process CPU from 10 s to 20 s after start-up: %.2f %% of a core\n", share);
+  BenchTable::row("process CPU, idle (window open, silent)", QStringLiteral("%1 % of a core").arg(share, 0, 'f', 2));
 }
 
 void onsets(Window1* w) {
@@ -169,9 +171,15 @@ void onsets(Window1* w) {
           OnsetGrid::deviationsOnGrid(found, recorder->sampleRate(), row.periodMs, row.notes, std::min(100.0, row.periodMs / 2));
       std::printf("  %3d bpm, %-22s notes %3d found %3d  median %7.2f  p99 %7.2f  max %7.2f\n", bpm, names[condition],
                   row.notes, s.count, s.median, s.p99, s.max);
-      if (bpm == 600 && condition == 0)
+      BenchTable::row(QStringLiteral("onsets off the grid, %1 bpm, %2 (%3/%4 found): median / p99 / worst")
+                          .arg(bpm).arg(names[condition]).arg(s.count).arg(row.notes),
+                      BenchTable::spread(s.median, s.p99, s.max));
+      if (bpm == 600 && condition == 0) {
         std::printf("  while a row plays at 600 bpm: GUI thread %.2f %% of a core, process %.2f %%\n",
                     100.0 * row.guiCpuShare, 100.0 * row.processCpuShare);
+        BenchTable::row("process CPU while playing at 600 bpm (GUI thread alone)",
+                        QStringLiteral("%1 % of a core (%2 %)").arg(100.0 * row.processCpuShare, 0, 'f', 2).arg(100.0 * row.guiCpuShare, 0, 'f', 2));
+      }
       std::fflush(stdout);
     }
   }
@@ -209,10 +217,13 @@ void dropouts(Window1* w) {
   }
   std::printf("  %.1f s sounding, %d gaps, %.3f %% of the sounding time lost\n", sounding / recorder->sampleRate(),
               gaps, sounding > 0 ? 100.0 * lost / sounding : 0.0);
+  BenchTable::row("sound lost to gaps, organ, other core busy",
+                  QStringLiteral("%1 % of %2 s (%3 gaps)").arg(sounding > 0 ? 100.0 * lost / sounding : 0.0, 0, 'f', 3)
+                      .arg(sounding / recorder->sampleRate(), 0, 'f', 1).arg(gaps));
 }
 
 // From a press on note light 1 to the onset arriving at the recorder, `presses` times, each after `quietMs`.
-void keyDelay(Window1* w, const char* what, int presses, int quietMs) {
+void keyDelay(Window1* w, const char* what, int presses, int quietMs, const char* inTable) {
   std::vector<double> delays;
   for (int i = 0; i < presses; ++i) {
     waitMs(quietMs);
@@ -227,15 +238,18 @@ void keyDelay(Window1* w, const char* what, int presses, int quietMs) {
     if (found.empty()) continue;
     delays.push_back(std::chrono::duration<double, std::milli>(recorder->arrivalOf(from + found.front()) - pressed).count());
   }
-  OnsetGrid::print(what, OnsetGrid::summary(delays), "ms");
+  const OnsetGrid::Summary s = OnsetGrid::summary(delays);
+  OnsetGrid::print(what, s, "ms");
+  BenchTable::row(QStringLiteral("press on a note light to sound, %1: median / p99 / worst").arg(QString::fromUtf8(inTable)),
+                  BenchTable::spread(s.median, s.p99, s.max));
 }
 
 void keys(Window1* w) {
   std::printf("keys: a press on a note light to its sound arriving at the recorder (marimba)\n");
   w->NotePlayer1().setInstrument(13);
   if (!w->RadioPractice->isChecked()) w->RadioPractice->click();
-  keyDelay(w, "audio path awake (1 s after the last note)", 12, 1000);
-  keyDelay(w, "audio path rested (8 s after the last note)", 6, 8000);
+  keyDelay(w, "audio path awake (1 s after the last note)", 12, 1000, "path awake");
+  keyDelay(w, "audio path rested (8 s after the last note)", 6, 8000, "path rested");
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // Start-up time and memory: from process start to the splash on screen, to the main window built
 // (hidden), and to the SoundFont loaded; resident memory then. Runs itself several times as fresh
 // processes and prints the medians:   bench_startup [runs]
+#include "BenchTable.h"
 #include "app/App.h"
 #include "app/StartupScreen.h"
 #include "mainwindow/Window1.h"
 #include "platform/FluidSynthPlayer.h"
 
 #include <QElapsedTimer>
+#include <QWindow>
 #include <QFile>
 #include <QThread>
 #include <QProcess>
@@ -39,10 +41,39 @@ double residentMiB() {
   return -1;
 }
 
+// When the splash is on screen: its window exposed and its picture painted, in either order (a
+// paint before the window is exposed waits in the backing store until the exposure shows it).
+class SplashOnScreen : public QObject {
+ public:
+  double paintedMs = -1, exposedMs = -1;
+  double ms() const { return paintedMs < 0 || exposedMs < 0 ? -1 : std::max(paintedMs, exposedMs); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && paintedMs < 0) paintedMs = msSinceProcessStart();
+    if (event->type() == QEvent::Expose && exposedMs < 0 && static_cast<QWindow*>(watched)->isExposed())
+      exposedMs = msSinceProcessStart();
+    return false;
+  }
+};
+
 int runOnce(int argc, char** argv) {
   App app(argc, argv);
+  SplashOnScreen splash;
+  // Watched from its creation on, before start-up shows and paints it.
+  struct Watch : QObject {
+    SplashOnScreen* splash;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Show && qobject_cast<StartupScreen*>(watched)) {
+        auto* screen = static_cast<QWidget*>(watched);
+        screen->installEventFilter(splash);
+        screen->windowHandle()->installEventFilter(splash);
+      }
+      return false;
+    }
+  } watch;
+  watch.splash = &splash;
+  app.installEventFilter(&watch);
   App::startUp(600000);
-  const double splash = msSinceProcessStart();
+  app.removeEventFilter(&watch);
   double built = 0;
   QTimer::singleShot(0, &app, [&] {
     QElapsedTimer waited;
@@ -54,7 +85,9 @@ int runOnce(int argc, char** argv) {
     while (player && !player->isReady() && !player->hasFailed() && waited.elapsed() < 20000) QThread::msleep(1);
     const bool ready = player && player->isReady();
     const double sound = msSinceProcessStart();
-    std::printf("%.1f %.1f %.1f %.1f %d\n", splash, built, sound, residentMiB(), ready ? 1 : 0);
+    waited.restart();
+    while (splash.ms() < 0 && waited.elapsed() < 5000) QCoreApplication::processEvents();
+    std::printf("%.1f %.1f %.1f %.1f %d\n", splash.ms(), built, sound, residentMiB(), ready ? 1 : 0);
     QCoreApplication::exit(0);
   });
   return app.exec();
@@ -91,5 +124,10 @@ int main(int argc, char** argv) {
   std::printf("  main window ready       %7.1f ms\n", median(built));
   std::printf("  SoundFont loaded        %7.1f ms\n", median(sound));
   std::printf("  resident memory then    %7.1f MiB\n", median(memory));
+  const QString over = QStringLiteral(" (median of %1)").arg(runs);
+  BenchTable::row("process start to splash on screen" + over, QStringLiteral("%1 ms").arg(median(splash), 0, 'f', 1));
+  BenchTable::row("process start to main window ready behind the splash" + over,
+                  QStringLiteral("%1 ms").arg(median(built), 0, 'f', 1));
+  BenchTable::row("process start to SoundFont loaded" + over, QStringLiteral("%1 ms").arg(median(sound), 0, 'f', 1));
   return 0;
 }

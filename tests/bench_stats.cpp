@@ -1,6 +1,7 @@
 // What the statistics window costs the user: the time to paint its four graphs with 30 entries and
 // every option on, and the time from pressing Stats to the window on screen with its graphs drawn.
 // Run under Xvfb (or QT_QPA_PLATFORM=offscreen):   bench_stats [repeats]
+#include "BenchTable.h"
 #include "RecordingPlayer.h"
 #include "app/StatisticsLink.h"
 #include "controls/AutoButton.h"
@@ -116,12 +117,19 @@ int main(int argc, char* argv[]) {
   std::printf("statistics window, 30 entries, platform %s\n", qPrintable(QGuiApplication::platformName()));
   std::printf("  Stats pressed to window on screen, first time   %7.2f ms\n", cold);
   std::printf("  Stats pressed to window on screen, again        %7.2f ms (median of %zu)\n", median(warm), warm.size());
+  BenchTable::row("Stats pressed to its window on screen, first / again",
+                  QStringLiteral("%1 / %2 ms").arg(cold, 0, 'f', 2).arg(median(warm), 0, 'f', 2));
   for (bool straight : {false, true}) {
     allOptionsOn(w, straight);
     QCoreApplication::processEvents();
+    const double onScreen = paintOnScreen(w, repeats);
+    const double alone = paintAlone(w, repeats);
     std::printf("  four graphs, every option on, %s lines:\n", straight ? "straight" : "curved  ");
-    std::printf("    repainted on screen                          %7.3f ms (median of %d)\n", paintOnScreen(w, repeats), repeats);
-    std::printf("    drawn alone                                  %7.3f ms\n", paintAlone(w, repeats));
+    std::printf("    repainted on screen                          %7.3f ms (median of %d)\n", onScreen, repeats);
+    std::printf("    drawn alone                                  %7.3f ms\n", alone);
+    BenchTable::row(QStringLiteral("paint of the four graphs, 30 entries, %1 lines: on screen / alone")
+                        .arg(straight ? "straight" : "curved"),
+                    QStringLiteral("%1 / %2 ms").arg(onScreen, 0, 'f', 3).arg(alone, 0, 'f', 3));
   }
   delete w;
   delete main;

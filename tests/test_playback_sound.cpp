@@ -2,6 +2,7 @@
 // plays: every note sounds at the row's pitch, on the tempo's grid, and nothing rings on after the end.
 #include "AudioAnalysis.h"
 #include "FakeAudioDevice.h"
+#include "HeardRow.h"
 #include "mainwindow/IntSelBox.h"
 #include "mainwindow/Window1.h"
 #include "platform/FluidSynthPlayer.h"
@@ -52,30 +53,14 @@ void PlaybackSoundTest::rowSoundsAtItsPitchesAndTempo() {
   const FakeAudioDevice::Capture audio = device.takeCapture();
   const int rate = audio.sampleRate;
 
-  // The first note starts from silence. Each later note is looked for around its place on the grid,
-  // in a stretch short enough that the tail of the note before cannot hide its attack.
-  const std::vector<int> first = AudioAnalysis::onsets(audio.samples, rate);
-  QVERIFY(!first.empty());
-  std::vector<int> onsets{first.front()};
-  const int framesPerNote = periodMs * rate / 1000;
-  for (int i = 1; i < notes; ++i) {
-    const int from = onsets.front() + i * framesPerNote - rate / 20;
-    const std::vector<float> stretch(audio.samples.begin() + from, audio.samples.begin() + from + rate / 8);
-    // The stretch opens on the earlier tail, which the detector takes for an attack of its own.
-    const std::vector<int> found = AudioAnalysis::onsets(stretch, rate);
-    const auto attack = std::find_if(found.begin(), found.end(), [rate](int frame) { return frame > rate / 50; });
-    QVERIFY2(attack != found.end(), qPrintable(QString("note %1 (MIDI %2) has no attack near its place").arg(i + 1).arg(w->row().ActualNote[i + 1])));
-    onsets.push_back(from + *attack);
-  }
+  const std::vector<int> onsets = HeardRow::onsets(audio.samples, rate, notes, periodMs);
   for (int i = 0; i < notes; ++i) {
+    QVERIFY2(onsets[i] >= 0, qPrintable(QString("note %1 (MIDI %2) has no attack near its place").arg(i + 1).arg(w->row().ActualNote[i + 1])));
     const double offsetMs = (onsets[i] - onsets[0]) * 1000.0 / rate;
     QVERIFY2(std::abs(offsetMs - i * periodMs) < 15.0,
              qPrintable(QString("note %1 starts at %2 ms, the grid says %3 ms").arg(i + 1).arg(offsetMs).arg(i * periodMs)));
-    // Measured late in the note, when the previous note's release has died away, and searched within
-    // a fifth of the expected pitch so that the blend of two tails cannot pass for a low common tone.
     const double expected = AudioAnalysis::noteHz(w->row().ActualNote[i + 1]);
-    const double hz = AudioAnalysis::fundamentalHz(audio.samples, rate, onsets[i] + rate / 5, rate / 6,
-                                                   expected / 1.5, expected * 1.5);
+    const double hz = HeardRow::pitchHz(audio.samples, rate, onsets[i], periodMs, expected);
     QVERIFY2(std::abs(hz / expected - 1.0) < 0.01,
              qPrintable(QString("note %1: %2 Hz for MIDI %3 (%4 Hz)").arg(i + 1).arg(hz).arg(w->row().ActualNote[i + 1]).arg(expected)));
   }

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs every benchmark on the plain build (build/, RelWithDebInfo) and prints one table of what the
+# user gets: start-up, memory, CPU, the sound's timing as recorded from a PulseAudio null sink, the
+# delay from a press to its sound, the statistics window's paint time. Takes about six minutes; the
+# windows are on an Xvfb screen. The benchmarks' own reports go to build/benchmarks.log.
+#   bash scripts/benchmarks.sh                              prints the table
+#   bash scripts/benchmarks.sh benchmarks/$(date +%F).txt   and writes it to that file too
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out="${1:-}"
+
+bash scripts/install-deps.sh --bench
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target bench_startup bench_memory bench_playback bench_stats -j2 >/dev/null
+
+rows=$(mktemp)
+trap 'rm -f "$rows"' EXIT
+export VANTELO_BENCH_TABLE="$rows"
+log=build/benchmarks.log
+load=$(cut -d' ' -f1-3 /proc/loadavg)
+: >"$log"
+run() {
+  echo "running $*" >&2
+  "$@" >>"$log" 2>&1 || { echo "failed: $* (see $log)" >&2; exit 1; }
+}
+run xvfb-run -a build/tests/bench_startup
+run xvfb-run -a scripts/with-null-sink.sh build/tests/bench_memory
+run xvfb-run -a scripts/with-null-sink.sh build/tests/bench_playback
+run xvfb-run -a build/tests/bench_stats
+
+{
+  echo "Vantelo benchmarks, $(date '+%F %H:%M'), commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown)"
+  echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), load average $load at the start"
+  echo "plain build (RelWithDebInfo), Xvfb screen, private PulseAudio server with a null sink (20 ms buffer)"
+  echo
+  awk -F'|' '{ w = length($1) > w ? length($1) : w; what[NR] = $1; figure[NR] = $2 }
+             END { for (i = 1; i <= NR; ++i) printf "%-" w "s  %s\n", what[i], figure[i] }' "$rows"
+} | if [ -n "$out" ]; then mkdir -p "$(dirname "$out")"; tee "$out"; else cat; fi
