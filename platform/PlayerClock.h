@@ -19,8 +19,10 @@ class PlayerClock {
     StandsStill,       // offline rendering: only rendered frames move the clock
   };
 
-  // How long opening a device may hold the clock before it runs on with the wall clock.
-  static constexpr std::chrono::milliseconds kMaxHold{300};
+  // How long a device may take to open and start pulling sound while it holds the clock, before
+  // the clock runs on with the wall clock. A sound server resuming a suspended device (a wireless
+  // headset among them) may take a second or two: the notes asked for meanwhile wait for it.
+  static constexpr std::chrono::milliseconds kMaxHold{3000};
 
   explicit PlayerClock(int sampleRate, WhenSilent whenSilent = WhenSilent::FollowsWallClock);
 

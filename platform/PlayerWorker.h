@@ -43,10 +43,11 @@ class PlayerWorker {
     std::int64_t atMs = 0;
   };
 
-  // A device that renders nothing for this long is taken as gone.
-  static constexpr Ms kDeadAfter{1000};
-  // Notes held for a device that took longer than this to open are dropped: they would come late.
-  static constexpr Ms kStaleAfter{1000};
+  // A device that renders nothing for this long is taken as gone; the notes waiting for it are
+  // dropped. It is as long as the clock waits for a device to start (PlayerClock::kMaxHold).
+  static constexpr Ms kDeadAfter = PlayerClock::kMaxHold;
+  // Notes held for a device that took longer than that to open are dropped: they would come late.
+  static constexpr Ms kStaleAfter = PlayerClock::kMaxHold;
 
   explicit PlayerWorker(Settings settings);
   ~PlayerWorker();

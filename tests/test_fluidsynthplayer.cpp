@@ -207,8 +207,16 @@ class TestFluidSynthPlayer : public QObject {
   }
 
   // After a spell of silence the device is closed; the next notes open it again and are all heard,
-  // at their distances, even though opening takes a while.
+  // at their distances, even though the device takes a while to open or to start pulling sound.
+  void restsWhenSilentAndWakesWithoutLosingNotes_data() {
+    QTest::addColumn<int>("openMs");
+    QTest::addColumn<int>("stallMs");
+    QTest::newRow("slow to open") << 120 << 0;
+    QTest::newRow("slow to start pulling, as a resumed headset") << 0 << 1500;
+  }
   void restsWhenSilentAndWakesWithoutLosingNotes() {
+    QFETCH(int, openMs);
+    QFETCH(int, stallMs);
     requireSoundFont();
     FakeAudioDevice device;
     auto player = makePlayer(device, {.soundFont = {}, .restAfter = 300ms});
@@ -220,7 +228,8 @@ class TestFluidSynthPlayer : public QObject {
     QVERIFY(waitForClock(*player, resting + 50));  // the clock runs on while resting
     device.takeCapture();
 
-    device.setOpenDelay(120ms);
+    device.setOpenDelay(std::chrono::milliseconds(openMs));
+    device.setStartStall(std::chrono::milliseconds(stallMs));
     player->setInstrument(13);
     const std::int64_t now = player->nowMs();
     player->playNote(67, 100);
@@ -255,7 +264,7 @@ class TestFluidSynthPlayer : public QObject {
 
     device.setAvailable(false);
     device.killOpenOutput();
-    QVERIFY(QTest::qWaitFor([&] { return !player->isAwake(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return !player->isAwake(); }, 10000));
     QVERIFY(QTest::qWaitFor(
         [&] {
           player->playNote(62, 100);

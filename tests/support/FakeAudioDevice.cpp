@@ -12,6 +12,7 @@ struct FakeAudioDevice::State {
   bool blocked = false;
   bool closing = false;  // the device object is going away
   std::chrono::milliseconds openDelay{0};
+  std::chrono::milliseconds startStall{0};
   int opens = 0;
   bool open = false;
   unsigned killSerial = 0;
@@ -54,6 +55,11 @@ class FakeAudioDevice::Output : public AudioOutput {
     const int period = state_->periodFrames;
     const int rate = source_.sampleRate();
     std::vector<float> left(period), right(period);
+    {
+      std::unique_lock lock(state_->mutex);
+      const auto over = [this] { return stop_ || state_->killSerial != killSerial_; };
+      if (state_->changed.wait_for(lock, state_->startStall, over)) return;
+    }
     const Clock::time_point start = Clock::now();
     {
       std::lock_guard lock(state_->mutex);
@@ -128,6 +134,11 @@ void FakeAudioDevice::setAvailable(bool available) {
 void FakeAudioDevice::setOpenDelay(std::chrono::milliseconds delay) {
   std::lock_guard lock(state_->mutex);
   state_->openDelay = delay;
+}
+
+void FakeAudioDevice::setStartStall(std::chrono::milliseconds stall) {
+  std::lock_guard lock(state_->mutex);
+  state_->startStall = stall;
 }
 
 void FakeAudioDevice::setOpenBlocked(bool blocked) {

@@ -34,6 +34,9 @@ class FakeAudioDevice {
 
   void setAvailable(bool available);  // false: opening fails
   void setOpenDelay(std::chrono::milliseconds delay);
+  // An output opens at once but pulls its first sound only this much later, as a sound server
+  // resuming a suspended device does.
+  void setStartStall(std::chrono::milliseconds stall);
   void setOpenBlocked(bool blocked);  // true: opening waits until this is set false again
   void killOpenOutput();              // the open output stops pulling; it stays "open" until closed
 
