@@ -4,12 +4,12 @@
 //   scripts/with-null-sink.sh build/tests/bench_memory
 #include "Answers.h"
 #include "BenchTable.h"
+#include "ResidentMemory.h"
 #include "app/App.h"
 #include "mainwindow/Window1.h"
 #include "platform/FluidSynthPlayer.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -18,14 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-double residentMiB() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.simplified().split(' ').value(1).toDouble() / 1024.0;
-  return -1;
-}
 
 bool playRow(Window1* w) {
   w->ButtonNew->click();
@@ -54,7 +46,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QTest::qWait(2000);
-  const double started = residentMiB();
+  const double started = ResidentMemory::mib();
   std::printf("resident memory\n  after start-up                %7.1f MiB\n", started);
 
   w->SliderTempo->setValue(3000);
@@ -65,10 +57,10 @@ int main(int argc, char** argv) {
       std::printf("row %d did not end\n", row);
       return 1;
     }
-    if (row == 50) half = residentMiB();
+    if (row == 50) half = ResidentMemory::mib();
   }
   QTest::qWait(500);
-  const double end = residentMiB();
+  const double end = ResidentMemory::mib();
   std::printf("  after 50 rows                 %7.1f MiB\n  after 100 rows                %7.1f MiB\n", half, end);
   BenchTable::row("resident memory: after start-up / 50 rows / 100 rows",
                   QStringLiteral("%1 / %2 / %3 MiB").arg(started, 0, 'f', 1).arg(half, 0, 'f', 1).arg(end, 0, 'f', 1));

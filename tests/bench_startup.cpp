@@ -2,6 +2,7 @@
 // (hidden), and to the SoundFont loaded; resident memory then. Runs itself several times as fresh
 // processes and prints the medians:   bench_startup [runs]
 #include "BenchTable.h"
+#include "ResidentMemory.h"
 #include "app/App.h"
 #include "app/StartupScreen.h"
 #include "mainwindow/Window1.h"
@@ -31,14 +32,6 @@ double msSinceProcessStart() {
   timespec now{};
   clock_gettime(CLOCK_BOOTTIME, &now);
   return (now.tv_sec + now.tv_nsec / 1e9 - startTicks / sysconf(_SC_CLK_TCK)) * 1000.0;
-}
-
-double residentMiB() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.simplified().split(' ').value(1).toDouble() / 1024.0;
-  return -1;
 }
 
 // When the splash is on screen: its window exposed and its picture painted, in either order (a
@@ -87,7 +80,7 @@ int runOnce(int argc, char** argv) {
     const double sound = msSinceProcessStart();
     waited.restart();
     while (splash.ms() < 0 && waited.elapsed() < 5000) QCoreApplication::processEvents();
-    std::printf("%.1f %.1f %.1f %.1f %d\n", splash.ms(), built, sound, residentMiB(), ready ? 1 : 0);
+    std::printf("%.1f %.1f %.1f %.1f %d\n", splash.ms(), built, sound, ResidentMemory::mib(), ready ? 1 : 0);
     QCoreApplication::exit(0);
   });
   return app.exec();

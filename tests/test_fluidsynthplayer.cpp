@@ -231,14 +231,16 @@ class TestFluidSynthPlayer : public QObject {
     device.setOpenDelay(std::chrono::milliseconds(openMs));
     device.setStartStall(std::chrono::milliseconds(stallMs));
     player->setInstrument(13);
+    // Both notes scheduled, as a row's are: a note played "now" would sound whenever the player
+    // takes it up, which on a busy machine is a few milliseconds after the test read the clock.
     const std::int64_t now = player->nowMs();
-    player->playNote(67, 100);
-    player->playNoteAt(67, 0, now + 60);
-    player->playNoteAt(72, 100, now + 150);
-    player->playNoteAt(72, 0, now + 210);
+    player->playNoteAt(67, 100, now + 30);
+    player->playNoteAt(67, 0, now + 90);
+    player->playNoteAt(72, 100, now + 180);
+    player->playNoteAt(72, 0, now + 240);
     QVERIFY(QTest::qWaitFor([&] { return player->isAwake(); }, 5000));
     QCOMPARE(device.openCount(), 2);
-    QVERIFY(waitForClock(*player, now + 700));
+    QVERIFY(waitForClock(*player, now + 730));
     const FakeAudioDevice::Capture capture = device.takeCapture();
     const std::vector<double> found = onsetsMs(capture);
     QVERIFY2(found.size() == 2, qPrintable("onsets (ms): " + listed(found)));

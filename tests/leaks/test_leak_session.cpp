@@ -6,6 +6,7 @@
 // halfway and at the end: a leak grows them.
 #include "Answers.h"
 #include "FakeAudioDevice.h"
+#include "ResidentMemory.h"
 #include "app/App.h"
 #include "app/WindowLinks.h"
 #include "mainwindow/Window1.h"
@@ -16,7 +17,6 @@
 #include "windows/InfoWindow.h"
 #include "windows/License.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,14 +31,6 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
-
-double residentMiB() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.simplified().split(' ').value(1).toDouble() / 1024.0;
-  return -1;
-}
 
 // Bytes the program holds allocated now, whatever the allocator keeps in reserve.
 double heapMiB() {
@@ -67,7 +59,7 @@ struct Reading {
 };
 
 Reading read() {
-  return {residentMiB(), heapMiB(), QApplication::allWidgets().size(), qApp->findChildren<QObject*>().size()};
+  return {ResidentMemory::mib(), heapMiB(), QApplication::allWidgets().size(), qApp->findChildren<QObject*>().size()};
 }
 
 // Deletes what has been closed, as the event loop does between two of the user's actions.

@@ -1,6 +1,7 @@
 // Saves PNGs of the keyboard and note display and of the sharp/flat switch, for looking at them:
 //   screenshots_keyboard OUTPUT_DIR   (run under Xvfb or with QT_QPA_PLATFORM=offscreen)
 #include "KeyboardPointer.h"
+#include "Screenshots.h"
 #include "RecordingPlayer.h"
 #include "controls/DesignLook.h"
 #include "mainwindow/NoteLight.h"
@@ -10,23 +11,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QPainter>
 #include <QRadioButton>
 #include <QTest>
 
-#include <cstdio>
+
+using Screenshots::save;
+using Screenshots::settle;
 
 namespace {
-
-void settle() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
-void save(const QImage& image, const QString& path) {
-  if (!image.save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-  std::printf("%s\n", qPrintable(path));
-}
 
 QImage zoomed(const QImage& image, QRect part, int factor) {
   const QImage cut = image.copy(part);
@@ -52,8 +45,7 @@ QImage switchFace(ShFlButton* button, QPoint press, QPoint drag, bool release) {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   applyDesignLook();
-  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
-  QDir().mkpath(out);
+  const QString out = Screenshots::outputFolder(argc, argv);
   RecordingPlayer::installAsDefault();
 
   Window1* w = Window1::instance();

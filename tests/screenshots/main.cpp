@@ -1,6 +1,7 @@
 // Saves a PNG of every window the application can build, for looking at the layouts:
 //   screenshots OUTPUT_DIR   (run under Xvfb or with QT_QPA_PLATFORM=offscreen)
 #include "Answers.h"
+#include "Screenshots.h"
 #include "RecordingPlayer.h"
 #include "controls/AutoButton.h"
 #include "controls/InstrumentList.h"
@@ -14,25 +15,16 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSlider>
-#include <QDir>
 #include <QRadioButton>
 #include "controls/DesignLook.h"
 #include <QTimer>
 
-#include <cstdio>
-
-static void save(QWidget* window, const QString& path) {
-  window->show();
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  if (!window->grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-  std::printf("%s\n", qPrintable(path));
-}
+using Screenshots::save;
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   applyDesignLook();
-  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
-  QDir().mkpath(out);
+  const QString out = Screenshots::outputFolder(argc, argv);
   RecordingPlayer::installAsDefault();
 
   auto* splash = new StartupScreen(600000);
@@ -59,7 +51,7 @@ int main(int argc, char* argv[]) {
 
   // The keyboard focus as Tab shows it, on a control of each kind that paints it.
   main->activateWindow();
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  Screenshots::settle();
   main->setAttribute(Qt::WA_KeyboardFocusChange);  // as a Tab press leaves it
   QWidget* const focusShots[] = {main->IntMenu(2), main->NoteBox(3), main->ShFlButton1,
                                  main->AutoButton1, main->ListBox1, main->SliderTempo};

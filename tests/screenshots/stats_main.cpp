@@ -1,32 +1,25 @@
 // Saves PNGs of the statistics window with the demonstration series, once per drawing option that
 // changes the look, and with the mouse read-out showing:
 //   stats_screenshots OUTPUT_DIR   (run under Xvfb or with QT_QPA_PLATFORM=offscreen)
+#include "Screenshots.h"
 #include "controls/DesignLook.h"
 #include "stats/GraphCanvas.h"
 #include "stats/GraphWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QRadioButton>
 
-#include <cstdio>
 #include <functional>
 
 namespace {
-
-void save(GraphWindow* window, const QString& path) {
-  window->bringUp();
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  if (!window->grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-  std::printf("%s\n", qPrintable(path));
-}
 
 // A fresh window over the series, set up by `prepare`, saved, and closed again.
 void shot(ResultsSeries& results, const QString& path, const std::function<void(GraphWindow*)>& prepare) {
   GraphWindow* window = GraphWindow::instance(results);
   prepare(window);
-  save(window, path);
+  window->bringUp();
+  Screenshots::save(window, path);
   delete window;
 }
 
@@ -35,8 +28,7 @@ void shot(ResultsSeries& results, const QString& path, const std::function<void(
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   applyDesignLook();
-  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
-  QDir().mkpath(out);
+  const QString out = Screenshots::outputFolder(argc, argv);
 
   ResultsSeries results;
   shot(results, out + "/stats-empty.png", [](GraphWindow*) {});

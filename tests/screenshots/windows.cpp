@@ -1,6 +1,7 @@
 // Saves a PNG of the menu, the mouse tips and every auxiliary window, for looking at them:
 //   window_screenshots OUTPUT_DIR   (run under Xvfb or with QT_QPA_PLATFORM=offscreen)
 #include "RecordingPlayer.h"
+#include "Screenshots.h"
 #include "app/Menu.h"
 #include "app/WindowLinks.h"
 #include "controls/DesignLook.h"
@@ -12,36 +13,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QMenu>
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolTip>
 
-#include <cstdio>
-
-namespace {
-
-void settle() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
-void save(QWidget* window, const QString& path) {
-  window->show();
-  settle();
-  if (!window->grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-  std::printf("%s\n", qPrintable(path));
-}
-
-}  // namespace
+using Screenshots::save;
+using Screenshots::settle;
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
   applyDesignLook();
   Menu::provideToWindows();
-  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
-  QDir().mkpath(out);
+  const QString out = Screenshots::outputFolder(argc, argv);
   RecordingPlayer::installAsDefault();
 
   Window1* main = WindowLinks::mainWindow();

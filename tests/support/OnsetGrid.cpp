@@ -18,12 +18,10 @@ Summary summary(std::vector<double> values) {
   return s;
 }
 
-Summary deviations(const std::vector<int>& onsetFrames, int sampleRate, double periodMs) {
-  std::vector<double> offsets;
-  for (int frame : onsetFrames) {
-    const double ms = (frame - onsetFrames.front()) * 1000.0 / sampleRate;
-    offsets.push_back(ms - std::round(ms / periodMs) * periodMs);
-  }
+namespace {
+
+// How far each offset lies from the median offset: the grid's own latency does not count.
+Summary aroundMedian(const std::vector<double>& offsets) {
   if (offsets.empty()) return {};
   std::vector<double> sorted = offsets;
   std::sort(sorted.begin(), sorted.end());
@@ -31,6 +29,17 @@ Summary deviations(const std::vector<int>& onsetFrames, int sampleRate, double p
   std::vector<double> result;
   for (double o : offsets) result.push_back(std::fabs(o - offset));
   return summary(result);
+}
+
+}  // namespace
+
+Summary deviations(const std::vector<int>& onsetFrames, int sampleRate, double periodMs) {
+  std::vector<double> offsets;
+  for (int frame : onsetFrames) {
+    const double ms = (frame - onsetFrames.front()) * 1000.0 / sampleRate;
+    offsets.push_back(ms - std::round(ms / periodMs) * periodMs);
+  }
+  return aroundMedian(offsets);
 }
 
 Summary deviationsOnGrid(const std::vector<int>& onsetFrames, int sampleRate, double periodMs, int notes,
@@ -47,12 +56,7 @@ Summary deviationsOnGrid(const std::vector<int>& onsetFrames, int sampleRate, do
     }
     if (std::fabs(best) <= windowMs) offsets.push_back(best);
   }
-  std::vector<double> sorted = offsets;
-  std::sort(sorted.begin(), sorted.end());
-  const double offset = sorted[sorted.size() / 2];
-  std::vector<double> result;
-  for (double o : offsets) result.push_back(std::fabs(o - offset));
-  return summary(result);
+  return aroundMedian(offsets);
 }
 
 void print(const char* what, const Summary& s, const char* unit) {
