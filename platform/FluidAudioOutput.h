@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AudioOutput.h"
+#include "platform/FluidPtr.h"
 
 #include <fluidsynth.h>
 
@@ -35,11 +36,6 @@ class FluidAudioOutput : public AudioOutput {
 
   AudioSource* source_ = nullptr;
   // Destroyed in reverse order: the driver (which stops its thread) before its settings.
-  template <auto Delete>
-  struct Deleter {
-    template <typename T>
-    void operator()(T* p) const { Delete(p); }
-  };
-  std::unique_ptr<fluid_settings_t, Deleter<delete_fluid_settings>> settings_;
-  std::unique_ptr<fluid_audio_driver_t, Deleter<delete_fluid_audio_driver>> driver_;
+  FluidPtr<fluid_settings_t, delete_fluid_settings> settings_;
+  FluidPtr<fluid_audio_driver_t, delete_fluid_audio_driver> driver_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AudioOutput.h"
+#include "platform/FluidPtr.h"
 #include "platform/PlayerClock.h"
 #include "platform/SoundFontFile.h"
 
@@ -64,16 +65,10 @@ class SynthCore : public AudioSource {
   SynthCore(fluid_settings_t* settings, PlayerClock::WhenSilent whenSilent);
   static void onSequencerEvent(unsigned int time, fluid_event_t* event, fluid_sequencer_t* sequencer, void* data);
 
-  template <auto Delete>
-  struct Deleter {
-    template <typename T>
-    void operator()(T* p) const { Delete(p); }
-  };
-
   // Declared in creation order: destroyed sequencer first, then synth, then settings.
-  std::unique_ptr<fluid_settings_t, Deleter<delete_fluid_settings>> settings_;
-  std::unique_ptr<fluid_synth_t, Deleter<delete_fluid_synth>> synth_;
-  std::unique_ptr<fluid_sequencer_t, Deleter<delete_fluid_sequencer>> sequencer_;
+  FluidPtr<fluid_settings_t, delete_fluid_settings> settings_;
+  FluidPtr<fluid_synth_t, delete_fluid_synth> synth_;
+  FluidPtr<fluid_sequencer_t, delete_fluid_sequencer> sequencer_;
   fluid_seq_id_t synthClient_ = -1;
   int sampleRate_;
   QString failureDetails_;

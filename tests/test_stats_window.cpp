@@ -39,6 +39,16 @@ struct StatsFixture {
 // Closing deletes the window once the event loop runs.
 bool waitForDeletion() { return QTest::qWaitFor([] { return GraphWindow::existing() == nullptr; }, 2000); }
 
+// The options as a newly opened window shows them: grid 20, colour, shadow and mouse numbers on.
+void verifyInitialOptions(GraphWindow* w) {
+  QVERIFY(w->RadioGridSize(1)->isChecked());
+  QVERIFY(!w->CheckTicks->isChecked());
+  QVERIFY(w->CheckColor->isChecked());
+  QVERIFY(w->CheckShadow->isChecked());
+  QVERIFY(!w->CheckStraight->isChecked());
+  QVERIFY(w->CheckMouse->isChecked());
+}
+
 // Counts the paints of a widget.
 struct PaintCounter : QObject {
   int paints = 0;
@@ -170,12 +180,8 @@ void StatsWindowTest::opensWithItsDesignedSettings() {
   QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
   QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
   QCOMPARE(w->content()->backdrop(), Pictures::Graphs2c());
-  QVERIFY(w->RadioGridSize(1)->isChecked());
-  QVERIFY(!w->CheckTicks->isChecked());
-  QVERIFY(w->CheckColor->isChecked());
-  QVERIFY(w->CheckShadow->isChecked());
-  QVERIFY(!w->CheckStraight->isChecked());
-  QVERIFY(w->CheckMouse->isChecked());
+  verifyInitialOptions(w);
+  if (QTest::currentTestFailed()) return;
   QVERIFY(w->ResetButton->isDefault());
   QCOMPARE(w->AutoButton1->backdrop(), Pictures::QuestGrey());
   QCOMPARE(w->AutoButton1->temp, Pictures::QuestGreySEL());
@@ -231,12 +237,8 @@ void StatsWindowTest::reopeningRestoresTheInitialOptions() {
   w->close();
   QVERIFY(waitForDeletion());
   w = GraphWindow::instance(results);
-  QVERIFY(w->RadioGridSize(1)->isChecked());
-  QVERIFY(!w->CheckTicks->isChecked());
-  QVERIFY(w->CheckColor->isChecked());
-  QVERIFY(w->CheckShadow->isChecked());
-  QVERIFY(!w->CheckStraight->isChecked());
-  QVERIFY(w->CheckMouse->isChecked());
+  verifyInitialOptions(w);
+  if (QTest::currentTestFailed()) return;
   QCOMPARE(w->LastX, 0);
   QCOMPARE(w->LastY, 0);
   QCOMPARE(results.Counter1(), 1);  // the results stay as they were
