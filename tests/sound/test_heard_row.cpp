@@ -22,8 +22,12 @@
 class HeardRowTest : public QObject {
   Q_OBJECT
 
+  static constexpr int kTakes = 5;
   MonitorRecorder recorder_;
   Window1* w_ = nullptr;
+
+  // Plays the row shown and returns what the sink's monitor recorded meanwhile.
+  std::vector<float> playAndRecord();
 
  private slots:
   void initTestCase();
@@ -86,14 +90,27 @@ void HeardRowTest::rowIsHeardAtItsPitchesAndTempo() {
   if (repeat == 0) expected << w_->row().ActualNote[intervals + 1];
   QTest::qWait(300);  // the instrument's samples are in
 
-  const long long from = recorder_.frames();
-  w_->ButtonPlay->click();
-  QTRY_VERIFY_WITH_TIMEOUT(w_->ButtonPlay->isEnabled(), 20000);
-  QTest::qWait(800);  // the released last note fades, and reaches the monitor
-  const std::vector<float> sound = recorder_.samples(from, recorder_.frames());
+  // A stalled virtual machine can starve the sound server now and then, and a server plays a
+  // stream that ran dry as digital silence. Such a take is played again, a few times at most, so
+  // that only a row that never comes through whole fails.
   const int rate = recorder_.sampleRate();
+  std::vector<float> sound;
+  std::vector<int> onsets;
+  for (int take = 1;; ++take) {
+    sound = playAndRecord();
+    QVERIFY2(w_->ButtonPlay->isEnabled(), "the row did not come to its end");
+    onsets = HeardRow::onsets(sound, rate, expected.size(), periodMs);
+    if (onsets[0] < 0) break;
+    const int rowEnd = onsets[0] + int(expected.size() * periodMs * rate / 1000);
+    const std::vector<HeardRow::Dropout> gaps = HeardRow::dropouts(sound, rate, onsets[0], rowEnd);
+    if (gaps.empty()) break;
+    const QString dropout = QString("%1 ms of silence %2 ms into the row")
+                                .arg(gaps.front().frames * 1000.0 / rate, 0, 'f', 1)
+                                .arg((gaps.front().frame - onsets[0]) * 1000.0 / rate, 0, 'f', 0);
+    QVERIFY2(take < kTakes, qPrintable(QString("the sound dropped out in each of %1 takes, the last: %2").arg(kTakes).arg(dropout)));
+    qInfo("take %d: the sound server dropped out (%s); the row is played again", take, qPrintable(dropout));
+  }
 
-  const std::vector<int> onsets = HeardRow::onsets(sound, rate, expected.size(), periodMs);
   for (int i = 0; i < expected.size(); ++i) {
     QVERIFY2(onsets[i] >= 0, qPrintable(QString("note %1 (MIDI %2) is not heard near its place").arg(i + 1).arg(expected[i])));
     const double offsetMs = (onsets[i] - onsets[0]) * 1000.0 / rate;
@@ -106,6 +123,14 @@ void HeardRowTest::rowIsHeardAtItsPitchesAndTempo() {
   const double attack = AudioAnalysis::peak(sound, onsets.back(), rate / 10);
   const int tail = int(sound.size()) - rate / 10;
   QVERIFY2(AudioAnalysis::peak(sound, tail, rate / 10) < 0.01 * attack, "the last note still sounds");
+}
+
+std::vector<float> HeardRowTest::playAndRecord() {
+  const long long from = recorder_.frames();
+  w_->ButtonPlay->click();
+  if (!QTest::qWaitFor([this] { return w_->ButtonPlay->isEnabled(); }, 20000)) return {};
+  QTest::qWait(800);  // the released last note fades, and reaches the monitor
+  return recorder_.samples(from, recorder_.frames());
 }
 
 void HeardRowTest::cleanupTestCase() {

@@ -3,17 +3,26 @@
 #include <vector>
 
 // A row of notes on a fixed grid as found in a recording (mono float audio): where each note
-// starts, and the pitch it sounds. Positions are in frames.
+// starts, the pitch it sounds, and where the sound dropped out. Positions are in frames.
 namespace HeardRow {
 
-// The first onset from silence starts the grid; each later note is the first attack in a short
-// stretch around its place on the grid, short enough that the tail of the note before cannot
-// hide it. -1 for a note with no attack near its place.
+// The first onset from silence starts the grid; each later note is the attack nearest its place on
+// the grid, within a quarter period (at most 50 ms) either side, so that a note heard a little early
+// is found as surely as one heard a little late. -1 for a note with no attack near its place.
 std::vector<int> onsets(const std::vector<float>& sound, int sampleRate, int notes, double periodMs);
 
 // The fundamental of the note starting at `onset`, measured in the second half of its period, when
 // the previous note's release has died away, and searched within a fifth of `expectedHz`, so that
 // the blend of two tails cannot pass for a low common tone.
 double pitchHz(const std::vector<float>& sound, int sampleRate, int onset, double periodMs, double expectedHz);
+
+struct Dropout {
+  int frame;   // where the digital silence begins
+  int frames;  // how long it lasts
+};
+// Runs of digital silence (every sample exactly 0) of at least `minMs` within [from, to): what a
+// sound server plays for a stream that ran dry. A sounding instrument never gives exact zeros for
+// that long.
+std::vector<Dropout> dropouts(const std::vector<float>& sound, int sampleRate, int from, int to, double minMs = 1.0);
 
 }  // namespace HeardRow
