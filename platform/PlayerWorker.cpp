@@ -164,8 +164,9 @@ bool PlayerWorker::openOutput() {
 }
 
 void PlayerWorker::closeOutput() {
-  output_.reset();
+  // Not awake from the moment closing begins: whoever sees the device closed sees the player resting.
   awake_ = false;
+  output_.reset();
   core_.clock().release();
 }
 
