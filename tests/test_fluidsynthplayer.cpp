@@ -177,8 +177,6 @@ class TestFluidSynthPlayer : public QObject {
     player->playNote(60, 0);
     QVERIFY(waitForClock(*player, now + 2500));
     const FakeAudioDevice::Capture capture = device.takeCapture();
-    const double start = capture.frameAt(capture.startTime);
-    Q_UNUSED(start);
     const std::vector<double> found = onsetsMs(capture);
     QCOMPARE(found.size(), size_t(1));
     const int tail = capture.sampleRate / 2;
