@@ -1,5 +1,6 @@
 #include "platform/FluidAudioOutput.h"
 
+#include "platform/AudioLibraryLog.h"
 #include "platform/FluidLogCapture.h"
 
 #include <QStringList>
@@ -45,6 +46,7 @@ std::unique_ptr<AudioOutput> FluidAudioOutput::open(AudioSource& source, Buffer 
   fluid_settings_setint(settings, "audio.periods", std::max(2, buffer.latencyMs * source.sampleRate() / 1000 /
                                                                    buffer.periodFrames + 1));
 
+  AudioLibraryLog::install();
   QStringList reasons;
   for (const DriverChoice& choice : kDrivers) {
     FluidLogCapture log;

@@ -1,5 +1,7 @@
 #include "platform/FluidLogCapture.h"
 
+#include "platform/AudioLibraryLog.h"
+
 #include <fluidsynth.h>
 
 #include <mutex>
@@ -11,6 +13,7 @@ thread_local FluidLogCapture* innermost = nullptr;
 struct FluidLogSink {
   static void log(int level, const char* message, void*) {
     if (level > FLUID_WARN || message == nullptr) return;
+    AudioLibraryLog::add("FluidSynth", QString::fromUtf8(message));
     FluidLogCapture* capture = innermost;
     if (capture == nullptr) return;
     QString text = QString::fromUtf8(message).trimmed();

@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need, when it is missing (Debian 12).
 #   scripts/install-deps.sh          build and run
-#   scripts/install-deps.sh --tests  also what the tests and screenshots need: Xvfb, a private
-#                                    PulseAudio server for the sound as heard, the validators of the
-#                                    installed desktop files and dpkg-dev for the package
-#   scripts/install-deps.sh --bench  also what the benchmarks need: Xvfb and PulseAudio
+#   scripts/install-deps.sh --tests    also what the tests and screenshots need: Xvfb, a private
+#                                      PulseAudio server for the sound as heard, the validators of
+#                                      the installed desktop files, and what packaging needs
+#   scripts/install-deps.sh --bench    also what the benchmarks need: Xvfb and PulseAudio
+#   scripts/install-deps.sh --package  also what cpack needs to make the Debian package: dpkg-dev,
+#                                      and `file`, which its dependency scan runs
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev libfluidsynth-dev fluid-soundfont-gm
+packages=(cmake g++ make pkg-config qt6-base-dev libfluidsynth-dev libasound2-dev fluid-soundfont-gm
           fonts-dejavu-core fonts-dejavu-extra)
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
   packages+=(xvfb xauth pulseaudio pulseaudio-utils)
 fi
+if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--package" ]; then
+  # dpkg-dev builds the .deb; its dependency scan (dpkg-shlibdeps through CPack) runs `file`.
+  packages+=(dpkg-dev file)
+fi
 if [ "${1:-}" = "--tests" ]; then
-  # desktop-file-utils and appstream validate the installed files; dpkg-dev builds the .deb.
-  packages+=(desktop-file-utils appstream dpkg-dev)
+  # desktop-file-utils and appstream validate the installed files; lintian checks the .deb as
+  # Debian does (man-db lets it read the manual page).
+  packages+=(desktop-file-utils appstream lintian man-db)
 fi
 
 missing=()
