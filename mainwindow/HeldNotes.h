@@ -26,7 +26,6 @@ class HeldNotes : public QObject {
   void releaseAll();
   // A press holds this pitch.
   bool sounds(int note) const;
-  bool empty() const { return holds_.empty(); }
 
  signals:
   // The hold of control ended, by its release or because the window lost the mouse.

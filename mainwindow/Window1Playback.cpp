@@ -69,7 +69,7 @@ void Window1::scheduleRowNote(int note, int velocity, std::int64_t atMs) {
 void Window1::silenceRow() {
   notePlayer_->cancelScheduled();
   // Each pitch the row started since it was last silenced may still sound, unless the user holds
-  // it on a light, a tick box or a key: that one sounds until its release.
+  // it on a light, a tick box or a key: that one sounds until its press ends.
   for (int note : rowNotes_)
     if (!heldNotes_->sounds(note)) notePlayer_->playNote(note, 0);
   rowNotes_.clear();

@@ -1,7 +1,7 @@
 // Notes held by a press on a key, a note light or an interval mark: each ends at its release, and
 // every one ends when the window loses the mouse before the release (deactivated, minimised, hidden,
-// a modal window or a menu opening) or at Stop, New and a change of mode. A release that comes after
-// that changes nothing.
+// a modal window or a menu opening, the grab lost) or at Stop, New and a change of mode. A release
+// that comes after that changes nothing.
 #include "KeyboardPointer.h"
 #include "WindowFixture.h"
 #include "controls/ShapeWidget.h"
@@ -65,6 +65,10 @@ class Interruption {
       other_->activateWindow();
       return QTest::qWaitForWindowActive(other_.get());
     }
+    if (kind_ == "mouse grab lost") {
+      QEvent ungrab(QEvent::UngrabMouse);
+      QCoreApplication::sendEvent(w->windowHandle(), &ungrab);
+    }
     if (kind_ == "minimise") w->showMinimized();
     if (kind_ == "hide") w->hide();
     if (kind_ == "modal window") {
@@ -121,8 +125,10 @@ void HeldNotesTest::cleanup() {
 void HeldNotesTest::interruptionEndsTheHeldNote_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("interruption");
+  const char* const interruptions[] = {"deactivate", "minimise", "hide", "modal window", "menu",
+                                      "mouse grab lost", "Stop", "New", "mode switch"};
   for (const char* control : {"key", "light", "mark"})
-    for (const char* interruption : {"deactivate", "minimise", "hide", "modal window", "menu", "Stop", "New", "mode switch"})
+    for (const char* interruption : interruptions)
       QTest::addRow("%s, %s", control, interruption) << QString(control) << QString(interruption);
 }
 
