@@ -44,6 +44,9 @@ class PressClaiming : public Base {
       event->setAccepted(kept_ || passedTo_);
       return;
     }
+    // A new press starts afresh: the release of an earlier one may never have come (the window
+    // lost the mouse), and must not take this press's release away to where that one went.
+    passedTo_ = nullptr;
     kept_ = pressDown(eventPoint(event));
     if (!kept_ && passOn(event, pressTargetBeneath(eventPoint(event)))) return;
     event->setAccepted(kept_);

@@ -3,6 +3,7 @@
 #include "controls/AutoButton.h"
 #include "controls/KeyActivation.h"
 #include "controls/PictureCanvas.h"
+#include "mainwindow/HeldNotes.h"
 #include "resources/Pictures.h"
 
 #include <QAbstractButton>
@@ -26,7 +27,7 @@ Window1* Window1::instance() {
 
 Window1* Window1::existing() { return instance_; }
 
-Window1::Window1() : notePlayer_(makeNotePlayer()) {
+Window1::Window1() : notePlayer_(makeNotePlayer()), heldNotes_(std::make_unique<HeldNotes>(*notePlayer_, this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Brenk's Vantelo"));
   clock = [] { return QDateTime::currentDateTime(); };
@@ -47,6 +48,7 @@ Window1::Window1() : notePlayer_(makeNotePlayer()) {
   buildKeyboard();
   buildAidsArea();
   buildTimers();
+  setUpHeldNotes();
   connectMouseTips();
   // The picture buttons open as controls do, before the window's own opening set-up.
   PushStats->open();
@@ -70,10 +72,11 @@ Window1::Window1() : notePlayer_(makeNotePlayer()) {
 Window1::~Window1() {
   if (TRowTimer) TRowTimer->stop();
   if (TRowEndTimer) TRowEndTimer->stop();
+  // A control told that it lost the focus may call back into the window (a mark held with Return
+  // ends its note then): it loses it now, while the window is whole.
+  if (QWidget* focused = focusWidget()) focused->clearFocus();
   // Whatever still sounds is stopped before the player goes.
-  heldNote_.reset();
-  const std::multiset<int> stillSounding = sounding_;
-  for (int note : stillSounding) sound(note, 0);
+  heldNotes_->releaseAll();
   silenceRow();
 }
 
@@ -81,17 +84,6 @@ void Window1::setWindowHeight(int height) {
   content_->setFixedSize(751, height);
   setFixedSize(sizeHint());
   adjustSize();
-}
-
-void Window1::sound(int note, int velocity) {
-  if (velocity > 0) {
-    sounding_.insert(note);
-  } else {
-    const auto it = sounding_.find(note);
-    if (it == sounding_.end()) return;  // nothing of that pitch sounds: no note-off needed
-    sounding_.erase(it);
-  }
-  notePlayer_->playNote(note, velocity);
 }
 
 void Window1::selectRadio(QRadioButton* button) {

@@ -13,11 +13,11 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <set>
 #include <vector>
 
 class AutoButton;
+class HeldNotes;
 class QAction;
 class IntBox;
 class IntMenu;
@@ -326,15 +326,16 @@ class Window1 : public QMainWindow {
   void connectMouseTips();
   void Open();
 
-  // Starts or stops a note now on the player, keeping the set of notes that sound.
-  void sound(int note, int velocity);
   // Places the note dot on the key of note n (transposed as DrawDot says) and shows it; a pitch with
   // no key on the keyboard shows no dot.
   void showDotFor(int n);
-  // Stops the note that a press on a light or tick box started, if it still sounds.
-  void releaseHeldNote();
-  // Starts note n for a press that its release will stop.
-  void holdNote(int n);
+  // Held notes: a press on a key, a light or a mark sounds until its release, or until the window
+  // loses the mouse, Stop, New or a change of mode.
+  void setUpHeldNotes();
+  // Starts note n for the press on control and places the dot on it.
+  void holdNote(const QObject* control, int n);
+  // The press's marker or dot goes with its note.
+  void heldNoteEnded(const QObject* control);
   // The alert for New with no interval ticked.
   void showNoIntervalAlert();
   // The key whose area lies under a point of the keyboard picture; null between keys.
@@ -358,6 +359,7 @@ class Window1 : public QMainWindow {
   void showMarks(const Judging::Answers& answers);
 
   std::unique_ptr<::NotePlayer> notePlayer_;
+  std::unique_ptr<HeldNotes> heldNotes_;  // after the player: gone before it
   ToneRow row_;
   Sequencer sequencer_;
   ResultsSeries results_;
@@ -376,8 +378,6 @@ class Window1 : public QMainWindow {
 
   PictureCanvas* content_ = nullptr;
   QButtonGroup* noteLightGroup_ = nullptr;
-  std::optional<int> heldNote_;  // the note a press on a light or tick box started; its release stops it
-  std::multiset<int> sounding_;  // notes started now and not yet stopped
   std::set<int> rowNotes_;       // pitches the row scheduled to start since it was last silenced
   bool selectingRadio_ = false;  // a radio button is being selected from code
 

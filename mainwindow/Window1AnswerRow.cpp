@@ -3,6 +3,7 @@
 
 #include "controls/ShapeWidget.h"
 #include "engine/Vocabulary.h"
+#include "mainwindow/HeldNotes.h"
 #include "mainwindow/IntBox.h"
 #include "mainwindow/IntMenu.h"
 #include "mainwindow/NoteBox.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <optional>
 
 void Window1::EnableGuesses() {
   const int n = NumInts_;
@@ -94,16 +97,12 @@ static std::optional<int> chosenIntervalPitch(const Window1& window, int index) 
 }
 
 bool Window1::IntBox_MouseDown(int index) {
-  releaseHeldNote();
   if (RadioPractice->isChecked())
-    if (const std::optional<int> pitch = chosenIntervalPitch(*this, index)) holdNote(*pitch);
+    if (const std::optional<int> pitch = chosenIntervalPitch(*this, index)) holdNote(IntBox(index), *pitch);
   return true;
 }
 
-void Window1::IntBox_MouseUp(int) {
-  releaseHeldNote();
-  Oval1->hide();
-}
+void Window1::IntBox_MouseUp(int index) { heldNotes_->release(IntBox(index)); }
 
 bool Window1::NoteBox_MouseDown(int) { return true; }
 

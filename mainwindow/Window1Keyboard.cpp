@@ -4,6 +4,7 @@
 #include "controls/PictureCanvas.h"
 #include "controls/ShapeWidget.h"
 #include "engine/Vocabulary.h"
+#include "mainwindow/HeldNotes.h"
 #include "mainwindow/KeyboardGeometry.h"
 #include "mainwindow/NoteMenu.h"
 #include "mainwindow/ShFlButton.h"
@@ -41,14 +42,14 @@ bool Window1::key_MouseDown(int index) {
     RoundRectangle2->show();
     const int left = DrawGDot(index);  // sets the marker's top and size first
     RoundRectangle2->move(left, RoundRectangle2->y());
-    sound(index + KeyboardGeometry::kLowestNote, 100);
+    heldNotes_->start(key(index), index + KeyboardGeometry::kLowestNote);
   }
   return true;  // the release comes back to this key wherever it happens
 }
 
 void Window1::key_MouseUp(int index) {
   RoundRectangle2->hide();
-  sound(index + KeyboardGeometry::kLowestNote, 0);
+  heldNotes_->release(key(index));
 }
 
 int Window1::DrawGDot(int i) {

@@ -2,6 +2,7 @@
 #include "mainwindow/Window1.h"
 
 #include "controls/ShapeWidget.h"
+#include "mainwindow/HeldNotes.h"
 #include "mainwindow/KeyboardGeometry.h"
 #include "mainwindow/NoteLight.h"
 
@@ -28,27 +29,10 @@ void Window1::showDotFor(int n) {
 void Window1::InputFocus() { NoteLight(sequencer_.lastPosition() - 1)->setChecked(true); }
 
 void Window1::NoteLight_MouseDown(int index) {
-  releaseHeldNote();
   // Only a column that holds a note of the row plays; one shown since, without a new row, is silent.
-  if (!RadioPractice->isChecked() || !row_.hasNote(index)) return;
-  holdNote(row_.ActualNote[index + 1]);
+  if (RadioPractice->isChecked() && row_.hasNote(index)) holdNote(NoteLight(index), row_.ActualNote[index + 1]);
 }
 
-void Window1::NoteLight_MouseUp(int) {
-  releaseHeldNote();
-  Oval1->hide();
-}
-
-void Window1::holdNote(int n) {
-  releaseHeldNote();
-  heldNote_ = n;
-  sound(n, 100);
-  showDotFor(n);
-}
-
-void Window1::releaseHeldNote() {
-  if (heldNote_) sound(*heldNote_, 0);
-  heldNote_.reset();
-}
+void Window1::NoteLight_MouseUp(int index) { heldNotes_->release(NoteLight(index)); }
 
 void Window1::showNoIntervalAlert() { emit noIntervalAlertRequested(); }

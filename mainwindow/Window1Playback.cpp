@@ -5,6 +5,7 @@
 
 #include "controls/ShapeWidget.h"
 #include "engine/Tempo.h"
+#include "mainwindow/HeldNotes.h"
 #include "mainwindow/NoteLight.h"
 
 #include <QLabel>
@@ -68,9 +69,9 @@ void Window1::scheduleRowNote(int note, int velocity, std::int64_t atMs) {
 void Window1::silenceRow() {
   notePlayer_->cancelScheduled();
   // Each pitch the row started since it was last silenced may still sound, unless the user holds
-  // it on a light, a tick box or a key: that one sounds until its release.
+  // it on a light, a tick box or a key: that one sounds until its press ends.
   for (int note : rowNotes_)
-    if (sounding_.count(note) == 0) notePlayer_->playNote(note, 0);
+    if (!heldNotes_->sounds(note)) notePlayer_->playNote(note, 0);
   rowNotes_.clear();
 }
 
@@ -97,6 +98,7 @@ void Window1::ButtonStop_Action() {
   returnToIdle(*this);
   silenceRow();
   Oval1->hide();
+  heldNotes_->releaseAll();
 }
 
 void Window1::SliderTempo_ValueChanged() {

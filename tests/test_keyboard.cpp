@@ -44,6 +44,7 @@ class KeyboardTest : public QObject {
   void heldKeyLeavesNothingSounding_data();
   void heldKeyLeavesNothingSounding();
   void closingWhileAKeyIsHeldSilencesIt();
+  void pressAfterALostReleaseGetsItsOwnRelease();
   void lightsInBothModes_data();
   void lightsInBothModes();
   void showNotesFrameDotAndChoices();
@@ -138,6 +139,19 @@ void KeyboardTest::closingWhileAKeyIsHeldSilencesIt() {
   KeyboardPointer::press(w, visibleCentre(40));
   delete w;
   QCOMPARE(leftSounding, QList<int>());
+}
+
+void KeyboardTest::pressAfterALostReleaseGetsItsOwnRelease() {
+  // A key's release never came (the window lost the mouse); the next press on the keyboard, in
+  // Test mode, gets its own release, which takes the message away again.
+  WindowFixture f;
+  Window1* w = f.w;
+  KeyboardPointer::press(w, visibleCentre(36));
+  w->selectRadio(w->RadioTest);
+  KeyboardPointer::press(w, visibleCentre(40));
+  QVERIFY(w->StaticText43->isVisibleTo(w));
+  KeyboardPointer::release(w, visibleCentre(40));
+  QVERIFY(!w->StaticText43->isVisibleTo(w));
 }
 
 void KeyboardTest::lightsInBothModes_data() {

@@ -70,6 +70,8 @@ class PlaybackTest : public QObject {
   void busyWindowDoesNotMoveTheNotes();
   void lightOverAColumnWithoutANotePlaysNothing();
   void pressesAreStoppedByTheirRelease();
+  void lastNoteStopsOnThePlayersClock_data();
+  void lastNoteStopsOnThePlayersClock();
   void dotFollowsTheNoteAndSkipsPitchesWithoutAKey();
 };
 
@@ -338,22 +340,51 @@ void PlaybackTest::lightOverAColumnWithoutANotePlaysNothing() {
 }
 
 void PlaybackTest::pressesAreStoppedByTheirRelease() {
-  // Whatever a press starts, its release stops, whatever happened in between.
+  // Whatever a press starts, its release stops: a row played to its end in between leaves it alone.
   WindowFixture f;
   Window1* w = f.w;
   f.tickOnly({12});
   f.pressNew();
   const int held = w->row().ActualNote[1];
   QTest::mousePress(w->NoteLight(0), Qt::LeftButton);
-  // A new row of octaves on another pitch class plays and stops while the light is held.
-  const int start = held - 60 < 12 ? held - 60 + 1 : held - 60 - 1;
-  f.script({(start + 12.5) / 25});
-  f.pressNew();
-  w->ButtonPlay->click();
-  f.tick();
-  w->ButtonStop->click();
+  // Meanwhile the row becomes octaves on another pitch class, and plays to its end.
+  for (int i = 1; i <= w->NumInts() + 1; ++i) w->row().ActualNote[i] = held + 1 + (i % 2 == 0 ? 12 : 0);
+  QVERIFY(f.playThrough());
   QCOMPARE(f.player->sounding(), QList<int>{held});  // still held
   QTest::mouseRelease(w->NoteLight(0), Qt::LeftButton, {}, QPoint(-40, 90));  // released off the light
+  QCOMPARE(f.player->sounding(), QList<int>());
+}
+
+void PlaybackTest::lastNoteStopsOnThePlayersClock_data() {
+  QTest::addColumn<int>("tempoWhileItSounds");  // 0: unchanged
+  QTest::newRow("as played") << 0;
+  QTest::newRow("tempo changed while it sounds") << 2600;
+}
+
+void PlaybackTest::lastNoteStopsOnThePlayersClock() {
+  // The window's end timer may come late (a busy window): the last note stops when the player's
+  // clock reaches the end of its beat all the same, as every other note does.
+  QFETCH(int, tempoWhileItSounds);
+  WindowFixture f;
+  useDistinctRow(f, 3);
+  Window1* w = f.w;
+  w->ButtonPlay->click();
+  QVERIFY(f.tickUntilEnding());
+  const int last = w->row().ActualNote[4];
+  f.player->advance(100);
+  if (tempoWhileItSounds) w->SliderTempo->setValue(tempoWhileItSounds);
+  const qint64 end = w->sequencer().nextAtMs();
+  QCOMPARE(f.player->sounding(), QList<int>{last});
+  f.player->advance(end - f.player->nowMs());
+  QVERIFY(w->TRowEndTimer->isActive());  // the window has not ended the row yet
+  QCOMPARE(f.player->sounding(), QList<int>());
+  const RecordingPlayer::Call stop = f.player->playOrder().last();
+  QCOMPARE(stop.note, last);
+  QCOMPARE(stop.velocity, 0);
+  QCOMPARE(stop.atMs, end);
+  f.player->advance(200);
+  QVERIFY(f.tick());
+  QVERIFY(w->ButtonPlay->isEnabled());
   QCOMPARE(f.player->sounding(), QList<int>());
 }
 
