@@ -77,7 +77,7 @@ void place(QWidget* window) {
   window->ensurePolished();
   if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();  // the size show() would give it
   QWidget* opener = QApplication::activeWindow();
-  if (opener == window) opener = nullptr;
+  if (opener == window || (opener && !opener->isVisible())) opener = nullptr;
   const QScreen* screen = screenOf(opener);
   if (!screen) return;
   const QMargins margins = frameMargins(window);

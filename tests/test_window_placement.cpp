@@ -2,6 +2,7 @@
 // them. Runs on two offscreen screens of its own: a laptop's 1366 x 768 and, to its right, a
 // netbook's 1024 x 600, smaller than several windows.
 #include "WindowFixture.h"
+#include "app/App.h"
 #include "app/Menu.h"
 #include "app/WindowLinks.h"
 #include "controls/WindowPlacement.h"
@@ -83,6 +84,7 @@ void WindowPlacementTest::cleanup() {
   delete InfoWindow::existing();
   delete AlertWindow::existing();
   fixture_.reset();
+  delete Window1::existing();
 }
 
 void WindowPlacementTest::fitInside_data() {
@@ -113,10 +115,12 @@ void WindowPlacementTest::fitInside() {
   QCOMPARE(WindowPlacement::fitInside(frame, available), QRect(placed, frame.size()));
 }
 
+// As the application starts: the splash, then the main window.
 void WindowPlacementTest::mainWindowOpensInTheMiddleOfTheScreen() {
-  fixture_ = std::make_unique<WindowFixture>();
-  Window1* w = fixture_->w;
-  WindowPlacement::bringToFront(w);
+  RecordingPlayer::installAsDefault();
+  App::startUp(10);
+  QVERIFY(QTest::qWaitFor([] { return Window1::existing() && Window1::existing()->isVisible(); }, 20000));
+  Window1* w = Window1::existing();
   QVERIFY(QTest::qWaitForWindowExposed(w));
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   const QRect frame = w->frameGeometry();
