@@ -1,20 +1,19 @@
 #include "app/StartupScreen.h"
 
 #include "app/WindowLinks.h"
+#include "controls/WindowPlacement.h"
 #include "mainwindow/Window1.h"
 #include "resources/Pictures.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 StartupScreen::StartupScreen(int splashMs)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), splashMs_(splashMs) {
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(736, 534);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
+  WindowPlacement::place(this);
   SplashTimer = new QTimer(this);
   SplashTimer->setSingleShot(true);
   SplashTimer->setTimerType(Qt::PreciseTimer);
@@ -49,6 +48,6 @@ void StartupScreen::handOver() {
   handedOver_ = true;
   SplashTimer->stop();
   close();
-  WindowLinks::mainWindow()->show();
+  WindowPlacement::bringToFront(WindowLinks::mainWindow());
   emit handedOver();
 }

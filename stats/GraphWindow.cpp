@@ -6,6 +6,7 @@
 #include "controls/PictureCanvas.h"
 #include "controls/SharedMenuBar.h"
 #include "controls/WindowFrame.h"
+#include "controls/WindowPlacement.h"
 #include "resources/Pictures.h"
 #include "stats/GraphCanvas.h"
 
@@ -89,9 +90,7 @@ void GraphWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void GraphWindow::bringUp() {
-  show();
-  raise();
-  activateWindow();
+  WindowPlacement::bringToFront(this);
   // Already in front, the window is not activated again; the series may have changed all the same.
   repaintGraphs();
 }

@@ -62,6 +62,7 @@ class AuxiliaryWindowsTest : public QObject {
   void initTestCase();
   void cleanup();
   void newWithNoIntervalWaitsOnTheAlert();
+  void alertsOkIsTheDefaultSoReturnClosesIt();
   void licenceOpensOnceWithItsAgreement();
   void windowsWithoutCollapseBox_data();
   void windowsWithoutCollapseBox();
@@ -122,6 +123,25 @@ void AuxiliaryWindowsTest::newWithNoIntervalWaitsOnTheAlert() {
   QVERIFY(AlertWindow::existing() == nullptr);
   QVERIFY(!w->ButtonStop->isEnabled());  // Play was not pressed behind the alert
   QVERIFY(RowState(w) == before);
+}
+
+// Return presses the default button even where the focus is on no button at all.
+void AuxiliaryWindowsTest::alertsOkIsTheDefaultSoReturnClosesIt() {
+  bool okIsDefault = false, returnClosed = false;
+  QTimer::singleShot(0, [&] {
+    AlertWindow* alert = AlertWindow::existing();
+    if (!alert || !QTest::qWaitForWindowActive(alert)) return;
+    okIsDefault = alert->PushButton1->isDefault();
+    alert->PushButton1->clearFocus();
+    QTest::keyClick(alert, Qt::Key_Return);
+    returnClosed = AlertWindow::existing() == nullptr || !AlertWindow::existing()->isVisible();
+  });
+  QTimer::singleShot(5000, [] {  // a fault must fail the test, not hang it
+    if (AlertWindow* alert = AlertWindow::existing()) alert->reject();
+  });
+  AlertWindow::showModal();
+  QVERIFY(okIsDefault);
+  QVERIFY(returnClosed);
 }
 
 void AuxiliaryWindowsTest::licenceOpensOnceWithItsAgreement() {

@@ -1,5 +1,6 @@
 // The Help menu: its items in every window, the command each window in front runs, the mouse-tips
 // caption, and Quit.
+#include "HelperChecks.h"
 #include "WindowFixture.h"
 #include "app/Menu.h"
 #include "app/WindowLinks.h"
@@ -46,6 +47,20 @@ void openAndDismiss(QWidget* window) {
   menu->hide();
 }
 
+// The window a Help command of the main window shows.
+QWidget* shownBy(const QString& item) {
+  if (item == "aboutZORV") return AquaAboutBox::existing();
+  if (item == "ZORVLic") return License::existing();
+  return InfoWindow::existing();
+}
+
+int visibleTopLevels(const char* className) {
+  int n = 0;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->inherits(className) && top->isVisible()) ++n;
+  return n;
+}
+
 void closeAuxiliaryWindows() {
   delete AquaAboutBox::existing();
   delete License::existing();
@@ -66,6 +81,8 @@ class MenuTest : public QObject {
   void mainWindowGrowsByTheBarInTestModeToo();
   void commandGoesToTheWindowInFront_data();
   void commandGoesToTheWindowInFront();
+  void commandBringsItsMinimisedWindowBack_data();
+  void commandBringsItsMinimisedWindowBack();
   void quitEndsTheApplicationFromAnyWindow();
 
  private:
@@ -197,7 +214,7 @@ void MenuTest::commandGoesToTheWindowInFront() {
   const bool aboutBefore = AquaAboutBox::existing(), licenceBefore = License::existing();
   const bool instructionsBefore = InfoWindow::existing(), tipsBefore = w->BoxMouse->isChecked();
 
-  choose(window, qPrintable(item));
+  CHECKED(choose(window, qPrintable(item)));
 
   QCOMPARE(bool(AquaAboutBox::existing()), effect == Effect::AboutBox || aboutBefore);
   QCOMPARE(bool(License::existing()), effect == Effect::Licence || licenceBefore);
@@ -207,6 +224,37 @@ void MenuTest::commandGoesToTheWindowInFront() {
   if (effect == Effect::AboutBox) QVERIFY(AquaAboutBox::existing()->isVisible());
   if (effect == Effect::Licence) QVERIFY(License::existing()->isVisible());
   if (effect == Effect::Instructions) QVERIFY(InfoWindow::existing()->isVisible());
+}
+
+void MenuTest::commandBringsItsMinimisedWindowBack_data() {
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<QString>("shows");
+  QTest::newRow("About") << "aboutZORV" << "AquaAboutBox";
+  QTest::newRow("License Agreement") << "ZORVLic" << "License";
+  QTest::newRow("Instructions") << "instructionsmenu" << "InfoWindow";
+}
+
+// The desktop offers a minimise button whatever the window asks for: choosing the command again
+// brings the one window back, restored and in front.
+void MenuTest::commandBringsItsMinimisedWindowBack() {
+  QFETCH(QString, item);
+  QFETCH(QString, shows);
+  QWidget* main = bringToFront(Front::Main);
+  QVERIFY(main);
+  CHECKED(choose(main, qPrintable(item)));
+  const QPointer<QWidget> shown = shownBy(item);
+  QVERIFY(shown && shown->isVisible());
+  shown->setWindowState(Qt::WindowMinimized);
+  QVERIFY(shown->isMinimized());
+  main->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(main));
+
+  CHECKED(choose(main, qPrintable(item)));
+  QCOMPARE(shownBy(item), shown.data());
+  QVERIFY(!shown->isMinimized());
+  QVERIFY(shown->isVisible());
+  QCOMPARE(visibleTopLevels(qPrintable(shows)), 1);
+  QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), shown.data(), 2000);
 }
 
 void MenuTest::quitEndsTheApplicationFromAnyWindow() {

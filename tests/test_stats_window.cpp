@@ -1,6 +1,7 @@
 // The statistics window: its layout and settings, its life from opening to closing, the options that
 // repaint the graphs, the help tags, and its connection to the main window's Stats button and checks.
 #include "Answers.h"
+#include "HelperChecks.h"
 #include "WindowFixture.h"
 #include "app/StatisticsLink.h"
 #include "controls/AutoButton.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -102,6 +105,7 @@ class StatsWindowTest : public QObject {
   void returnPressesClose();
 
   void statsButtonOpensTheWindowAndMarksItOpen();
+  void statsButtonBringsTheMinimisedWindowBack();
   void oneAndDLoadTheDemonstrationAndTheNextCheckFollows();
   void twoAndCEmptyTheSeries();
   void aNewCheckRepaintsTheOpenWindow();
@@ -180,8 +184,7 @@ void StatsWindowTest::opensWithItsDesignedSettings() {
   QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
   QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
   QCOMPARE(w->content()->backdrop(), Pictures::Graphs2c());
-  verifyInitialOptions(w);
-  if (QTest::currentTestFailed()) return;
+  CHECKED(verifyInitialOptions(w));
   QVERIFY(w->ResetButton->isDefault());
   QCOMPARE(w->AutoButton1->backdrop(), Pictures::QuestGrey());
   QCOMPARE(w->AutoButton1->temp, Pictures::QuestGreySEL());
@@ -197,14 +200,16 @@ void StatsWindowTest::opensWithItsDesignedSettings() {
 void StatsWindowTest::oneWindowAtMostAndClosingDestroysIt() {
   ResultsSeries results;
   delete GraphWindow::existing();
-  QSignalSpy* opened = nullptr;
-  QSignalSpy* closed = nullptr;
+  std::unique_ptr<QSignalSpy> opened, closed;
   GraphWindow* w = GraphWindow::instance(results, [&](GraphWindow* made) {
-    opened = new QSignalSpy(made, &GraphWindow::opened);
-    closed = new QSignalSpy(made, &GraphWindow::closed);
+    opened = std::make_unique<QSignalSpy>(made, &GraphWindow::opened);
+    closed = std::make_unique<QSignalSpy>(made, &GraphWindow::closed);
   });
+  QVERIFY(opened && closed);
   QCOMPARE(opened->count(), 1);
-  QCOMPARE(GraphWindow::instance(results, [](GraphWindow*) { QFAIL("made twice"); }), w);
+  bool madeAgain = false;
+  QCOMPARE(GraphWindow::instance(results, [&](GraphWindow*) { madeAgain = true; }), w);
+  QVERIFY(!madeAgain);
   QCOMPARE(GraphWindow::existing(), w);
   w->bringUp();
   QVERIFY(w->isVisible());
@@ -212,8 +217,6 @@ void StatsWindowTest::oneWindowAtMostAndClosingDestroysIt() {
   QCOMPARE(closed->count(), 1);
   QVERIFY(waitForDeletion());
   QCOMPARE(closed->count(), 1);
-  delete opened;
-  delete closed;
 
   // A window destroyed without being closed still reports that it is gone.
   bool closedToo = false;
@@ -237,8 +240,7 @@ void StatsWindowTest::reopeningRestoresTheInitialOptions() {
   w->close();
   QVERIFY(waitForDeletion());
   w = GraphWindow::instance(results);
-  verifyInitialOptions(w);
-  if (QTest::currentTestFailed()) return;
+  CHECKED(verifyInitialOptions(w));
   QCOMPARE(w->LastX, 0);
   QCOMPARE(w->LastY, 0);
   QCOMPARE(results.Counter1(), 1);  // the results stay as they were
@@ -403,6 +405,22 @@ void StatsWindowTest::statsButtonOpensTheWindowAndMarksItOpen() {
   f.stats()->close();
   QVERIFY(!f.w->StatsOpen());
   QVERIFY(waitForDeletion());
+}
+
+// The desktop offers a minimise button whatever the window asks for.
+void StatsWindowTest::statsButtonBringsTheMinimisedWindowBack() {
+  LinkedFixture f;
+  f.check();
+  f.pressStats();
+  const QPointer<GraphWindow> stats = f.stats();
+  QVERIFY(stats && QTest::qWaitForWindowExposed(stats));
+  stats->setWindowState(Qt::WindowMinimized);
+  QVERIFY(stats->isMinimized());
+  f.pressStats();
+  QCOMPARE(f.stats(), stats.data());
+  QVERIFY(!stats->isMinimized());
+  QVERIFY(stats->isVisible());
+  QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), stats.data(), 2000);
 }
 
 void StatsWindowTest::oneAndDLoadTheDemonstrationAndTheNextCheckFollows() {

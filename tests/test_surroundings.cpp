@@ -5,6 +5,7 @@
 // cleanly when its main window closes. Runs on the application object itself.
 #include "Answers.h"
 #include "FakeAudioDevice.h"
+#include "HelperChecks.h"
 #include "RecordingPlayer.h"
 #include "app/App.h"
 #include "controls/StaticURL.h"
@@ -205,8 +206,7 @@ void SurroundingsTest::soundFaults() {
   Window1* w = startApplication();
   QVERIFY(w && player);
   QVERIFY(QTest::qWaitFor([&] { return !UserNotices::all().isEmpty(); }, 20000));
-  useTheMainWindow(w);
-  if (QTest::currentTestFailed()) return;
+  CHECKED(useTheMainWindow(w));
   QTest::qWait(300);  // past the retry pause: one more row tries the device again
   w->ButtonPlay->click();
   QTRY_VERIFY_WITH_TIMEOUT(w->ButtonPlay->isEnabled(), 20000);
@@ -250,8 +250,7 @@ void SurroundingsTest::missingPictures() {
   Window1* w = startApplication();
   QVERIFY(w);
   QTRY_COMPARE_WITH_TIMEOUT(messages.texts.size(), 1, 5000);
-  useTheMainWindow(w);
-  if (QTest::currentTestFailed()) return;
+  CHECKED(useTheMainWindow(w));
 
   // Every window is drawn, plainly where its pictures are missing.
   w->grab();
@@ -306,8 +305,7 @@ void SurroundingsTest::mailLinkRefused() {
   QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), nullptr, 5000);
   QVERIFY(about->isVisible());
 
-  useTheMainWindow(w);
-  if (QTest::currentTestFailed()) return;
+  CHECKED(useTheMainWindow(w));
   QCOMPARE(RecordingPlayer::latest()->sounding(), QList<int>());
   QCOMPARE(messages.texts.size(), 1);
   QVERIFY(UserNotices::all().isEmpty());

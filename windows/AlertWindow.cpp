@@ -3,6 +3,7 @@
 #include "controls/PictureCanvas.h"
 #include "controls/SharedMenuBar.h"
 #include "controls/WidgetFactory.h"
+#include "controls/WindowPlacement.h"
 #include "resources/Pictures.h"
 
 #include <QLabel>
@@ -12,7 +13,11 @@
 
 using namespace WidgetFactory;
 
-void AlertWindow::showModal() { instance()->exec(); }
+void AlertWindow::showModal() {
+  AlertWindow* alert = instance();
+  WindowPlacement::bringToFront(alert);
+  alert->exec();
+}
 
 AlertWindow::AlertWindow() : content_(new PictureCanvas(this)) {
   setAttribute(Qt::WA_DeleteOnClose);

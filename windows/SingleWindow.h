@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/WindowPlacement.h"
+
 #include <QPointer>
 
 // The one instance of a window class: made on first reference (then opened, W::Open), and gone once
@@ -16,12 +18,10 @@ class SingleWindow {
   }
   static W* existing() { return slot(); }
 
-  // Makes the window if needed, shows it and brings it to the front.
+  // Makes the window if needed (placed on the screen), shows it, restored from minimised, in front.
   static W* showInstance() {
     W* window = instance();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    WindowPlacement::bringToFront(window);
     return window;
   }
 

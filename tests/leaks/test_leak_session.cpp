@@ -6,6 +6,7 @@
 // halfway and at the end: a leak grows them.
 #include "Answers.h"
 #include "FakeAudioDevice.h"
+#include "HelperChecks.h"
 #include "ResidentMemory.h"
 #include "app/App.h"
 #include "app/WindowLinks.h"
@@ -158,9 +159,8 @@ void LeakSessionTest::session() {
   for (int half = 0; half < 2; ++half) {
     for (int i = 0; i < 50; ++i) {
       device_.takeCapture();  // the fake sound card keeps what it plays: not the application's memory
-      openAndCloseEveryWindow();
-      if (i % 2 == 0) playRow(i % 4 == 0);
-      if (QTest::currentTestFailed()) return;
+      CHECKED(openAndCloseEveryWindow());
+      if (i % 2 == 0) CHECKED(playRow(i % 4 == 0));
     }
     settle();
     readings << read();
