@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -47,9 +48,11 @@ AnswerMenu::AnswerMenu(QWidget* parent, int index, const QString& answerKind)
           [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
             if (!roles.contains(Qt::AccessibleTextRole)) updateSpokenNames();
           });
-  settle_.setSingleShot(true);
-  settle_.setInterval(kSettleMs);
-  connect(&settle_, &QTimer::timeout, this, &AnswerMenu::settleTyping);
+  settle_ = new QTimer(this);
+  settle_->setObjectName(QStringLiteral("typingSettle"));
+  settle_->setSingleShot(true);
+  settle_->setInterval(kSettleMs);
+  connect(settle_, &QTimer::timeout, this, &AnswerMenu::settleTyping);
 }
 
 QString AnswerMenu::spokenName(const QString&) const { return {}; }
@@ -160,20 +163,20 @@ void AnswerMenu::typeKey(const QString& key, bool inList) {
   unrefuse();
   typed_ = text;
   typedTaken_ = false;
-  settle_.stop();
+  settle_->stop();
   if (inList) {
     if (reading.names()) view()->setCurrentIndex(model()->index(reading.value, modelColumn(), rootModelIndex()));
   } else if (reading.progress == Spelling::Progress::Complete) {
     takeTyped();
   } else if (reading.progress == Spelling::Progress::Open) {
-    settle_.start();
+    settle_->start();
   }
   if (reading.progress == Spelling::Progress::Complete) clearTyped();
 }
 
 void AnswerMenu::settleTyping() {
-  settle_.stop();
-  takeTyped();
+  settle_->stop();
+  if (!view()->isVisible()) takeTyped();
 }
 
 bool AnswerMenu::takeTyped() {
@@ -187,7 +190,7 @@ bool AnswerMenu::takeTyped() {
 
 void AnswerMenu::clearTyped() {
   unrefuse();
-  settle_.stop();
+  settle_->stop();
   typed_.clear();
   typedTaken_ = false;
 }

@@ -3,9 +3,10 @@
 #include "engine/Spelling.h"
 
 #include <QComboBox>
-#include <QTimer>
 
 #include <functional>
+
+class QTimer;
 
 // A pop-up of the answer row. A choice made by the user, or by choose() in code, reaches the owner's
 // change callback when it changes the selection; choosing the item already shown is no answer.
@@ -34,8 +35,8 @@ class AnswerMenu : public QComboBox {
   void showPopup() override;
   void hidePopup() override;
 
-  // Typing has paused long enough: an answer that may still go on is taken. The settle timer calls
-  // it; tests call it in place of a pause.
+  // Typing has paused long enough: an answer that may still go on is taken (in the closed pop-up;
+  // in the open list Return takes it). The settle timer calls it; tests call it in place of a pause.
   void settleTyping();
   static constexpr int kSettleMs = 1500;  // longer than a slow typist's pause between two keys
 
@@ -69,7 +70,7 @@ class AnswerMenu : public QComboBox {
   int before_ = -1;     // the selection when the user's choice began
   QString typed_;
   bool typedTaken_ = false;  // the answer typed_ names is chosen already; a further key may go on with it
-  QTimer settle_;
+  QTimer* settle_;  // "typingSettle", a child
   bool refusing_ = false;
   QString description_;  // the accessible description a refusal stands in for
 };

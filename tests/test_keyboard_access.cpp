@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -78,6 +79,9 @@ class KeyboardAccessTest : public QObject {
   void textThatNamesNothingChangesNothingAndSaysSo_data();
   void textThatNamesNothingChangesNothingAndSaysSo();
   void typingIntoTheOpenListPicksTheRowReturnTakes();
+  void typingIntoTheOpenNoteList_data();
+  void typingIntoTheOpenNoteList();
+  void aNaturalIsTakenOnceTheTypingSettles();
   void returnOperatesTheFocusedControl_data();
   void returnOperatesTheFocusedControl();
   void returnAfterAClickStillPressesTheDefaultButton();
@@ -287,6 +291,50 @@ void KeyboardAccessTest::typingIntoTheOpenListPicksTheRowReturnTakes() {
   QTest::keyClick(list, Qt::Key_Return);
   QCOMPARE(w->IntMenu(1)->currentText(), right);
   QVERIFY(w->IntBox(1)->isChecked());
+}
+
+void KeyboardAccessTest::typingIntoTheOpenNoteList_data() {
+  QTest::addColumn<QString>("typed");  // "|": a pause
+  QTest::addColumn<QString>("shown");  // after Return
+  QTest::newRow("flat after a pause") << "G|b" << "Gb";
+  QTest::newRow("natural") << "B" << "B";
+  QTest::newRow("its flat") << "Bb" << "Bb";
+  QTest::newRow("a sharp on E") << "E#" << "F";
+  QTest::newRow("nothing named") << "x" << "--";
+}
+
+void KeyboardAccessTest::typingIntoTheOpenNoteList() {
+  QFETCH(QString, typed);
+  QFETCH(QString, shown);
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  NoteMenu* menu = w->NoteMenu(1);
+  QVERIFY(tabTo(menu));
+  press(Qt::Key_Down, Qt::AltModifier);
+  QAbstractItemView* list = menu->view();
+  QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 2000);
+  typeWithPauses(menu, typed);
+  QCOMPARE(menu->currentText(), QStringLiteral("--"));  // nothing chosen before Return
+  QTest::keyClick(list, Qt::Key_Return);
+  QCOMPARE(menu->currentText(), shown);
+}
+
+void KeyboardAccessTest::aNaturalIsTakenOnceTheTypingSettles() {
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  NoteMenu* menu = w->NoteMenu(1);
+  auto* settle = menu->findChild<QTimer*>(QStringLiteral("typingSettle"));
+  QVERIFY(settle);
+  settle->setInterval(0);  // the pause, without waiting for it
+  QVERIFY(tabTo(menu));
+  type("B");
+  QCOMPARE(menu->currentText(), QStringLiteral("--"));  // it may still go on to "Bb"
+  QTRY_COMPARE_WITH_TIMEOUT(menu->currentText(), QStringLiteral("B"), 2000);
+  QVERIFY(w->Dirty());
+  type("b");  // after the settle a further key still goes on with it
+  QCOMPARE(menu->currentText(), QStringLiteral("Bb"));
 }
 
 void KeyboardAccessTest::returnOperatesTheFocusedControl_data() {
