@@ -31,7 +31,8 @@ class AnswerMenu : public QComboBox {
 
   std::function<void(int index)> onChange;
 
-  // Each way the user can choose remembers the selection it starts from.
+  // Each way the user can choose remembers the selection it starts from; opening or closing the
+  // list also ends any typing.
   void showPopup() override;
   void hidePopup() override;
 
