@@ -57,8 +57,10 @@ const QStringList& intervalMenuItems() {
 int convertBackInterval(const QString& text) {
   const int index = intervalMenuItems().indexOf(text);  // exact, case-sensitive
   if (index < 0) return 0;
-  return index == kNoIntervalIndex ? kNoInterval : 12 - index;
+  return index == kNoIntervalIndex ? kNoInterval : 12 - index;  // the inverse of intervalMenuIndex
 }
+
+int intervalMenuIndex(int interval) { return interval == kNoInterval ? kNoIntervalIndex : 12 - interval; }
 
 const QStringList& noteNamesFlat() {
   static const QStringList names = {"--", "Ab", "G", "Gb", "F", "E", "Eb", "D", "Db", "C", "B", "Bb", "A"};

@@ -26,11 +26,14 @@ int convertBackInterval(const QString& text);
 // "+P8" … "+m2", "----", "-m2" … "-P8".
 const QStringList& intervalMenuItems();
 
+// The interval pop-up index of an interval (-12 … +12 but 0) or of kNoInterval.
+int intervalMenuIndex(int interval);
+
 // "--" then the twelve names from Ab/G# down to A.
 const QStringList& noteNamesFlat();
 const QStringList& noteNamesSharp();
 
-// The note pop-up index (1 … 12) that names MIDI note n.
+// The note pop-up index (1 … 12) that names MIDI note n, or pitch class n (C = 0).
 int noteMenuIndex(int note);
 
 // Names as a screen reader speaks them: "minor second" … "octave" for sizes 1 … 12; an interval

@@ -10,6 +10,10 @@ class IntMenu : public AnswerMenu {
  public:
   IntMenu(Window1* window, QWidget* parent, int index);
 
- protected:
+ private:
+  // An item as shown ("+M3", "-P5", "----"), or an interval's name without its sign ("M3"), which
+  // keeps the direction the pop-up shows: from "-P5", "M3" is "-M3"; from "----", which shows no
+  // direction, it is "+M3", as a number without a sign counts upward.
+  Spelling::Reading readTyped(const QString& text) const override;
   QString spokenName(const QString& text) const override;
 };

@@ -3,16 +3,14 @@
 #include "engine/Vocabulary.h"
 #include "mainwindow/Window1.h"
 
-NoteMenu::NoteMenu(Window1* window, QWidget* parent, int index) : AnswerMenu(parent, index) {
+NoteMenu::NoteMenu(Window1* window, QWidget* parent, int index) : AnswerMenu(parent, index, QStringLiteral("note")) {
   onChange = [window](int i) { window->NoteMenu_Change(i); };
 }
 
 QString NoteMenu::spokenName(const QString& text) const { return Vocabulary::spokenNoteName(text); }
 
-QStringList NoteMenu::typedNames(int i) const {
-  // Both spellings list the pitch classes in the same order, item for item.
-  QStringList names{itemText(i)};
-  for (const QStringList* spelling : {&Vocabulary::noteNamesSharp(), &Vocabulary::noteNamesFlat()})
-    if (i < spelling->size() && !names.contains(spelling->at(i))) names << spelling->at(i);
-  return names;
+Spelling::Reading NoteMenu::readTyped(const QString& text) const {
+  Spelling::Reading reading = Spelling::readNote(text);
+  if (reading.names()) reading.value = reading.value == Spelling::kNoNote ? 0 : Vocabulary::noteMenuIndex(reading.value);
+  return reading;
 }

@@ -10,8 +10,8 @@ class NoteMenu : public AnswerMenu {
  public:
   NoteMenu(Window1* window, QWidget* parent, int index);
 
- protected:
-  // A note may be typed in either spelling ("F#" while the pop-up shows flats).
-  QStringList typedNames(int i) const override;
+ private:
+  // A note may be typed in any spelling, whichever the pop-up shows ("F#" or "Gb", also "E#").
+  Spelling::Reading readTyped(const QString& text) const override;
   QString spokenName(const QString& text) const override;
 };

@@ -50,6 +50,7 @@ void Window1::NewRow() {
     NoteMenu(k)->setCurrentIndex(0);
   }
   NoteMenu(0)->setCurrentIndex(Vocabulary::noteMenuIndex(row_.ActualNote[1]));
+  Dirty_ = false;  // the new row's answers are untouched: a settings change keeps its given first note
   StaticScore->setText(QStringLiteral("---%"));
   StaticTestTime->setText(QString());
 }

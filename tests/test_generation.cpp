@@ -26,6 +26,7 @@ class GenerationTest : public QObject {
   void settingsChangesInvalidateTheRow();
   void intervalCountInvalidatesOnceAfterNew();
   void invalidationClearsAnswersOnlyWhenTouched();
+  void newRowStartsUntouched();
 };
 
 void GenerationTest::rowFollowsTheSettingsAndShowsItsCheatText() {
@@ -213,6 +214,18 @@ void GenerationTest::invalidationClearsAnswersOnlyWhenTouched() {
   QCOMPARE(w->NoteMenu(0)->currentIndex(), 0);  // touched: every shown pop-up cleared
   QCOMPARE(w->NoteMenu(1)->currentIndex(), 0);
   QVERIFY(!w->Dirty());
+}
+
+void GenerationTest::newRowStartsUntouched() {
+  WindowFixture f;
+  Window1* w = f.w;
+  w->NoteMenu(1)->choose(3);  // an answer in the row before
+  f.pressNew();
+  QVERIFY(!w->Dirty());
+  const QString firstNote = w->NoteMenu(0)->currentText();
+  w->SliderInt->setValue(w->SliderInt->value() + 2);  // widening the untouched new row
+  QCOMPARE(w->NoteMenu(0)->currentText(), firstNote);  // the first note stays given
+  QVERIFY(firstNote != "--");
 }
 
 QTEST_MAIN(GenerationTest)

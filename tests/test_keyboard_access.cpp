@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -27,12 +28,34 @@ namespace {
 // Keys go where a user's keys go: to the widget with the focus.
 QWidget* focused() { return QApplication::focusWidget(); }
 void press(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(focused(), k, modifiers); }
-void type(const QString& text) { QTest::keyClicks(focused(), text); }
+// Types text as a keyboard does: a shifted character between a press and a release of Shift (which
+// QTest sends for the Shift modifier), and a character beyond ASCII ("♯") as a key of its own text.
+void type(const QString& text) {
+  for (const QChar c : text) {
+    const bool shifted = c.isUpper() || c == QLatin1Char('#') || c == QLatin1Char('+');
+    const Qt::Key key = c.unicode() < 128 ? QTest::asciiToKey(c.toLatin1()) : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Click, focused(), key, QString(c), shifted ? Qt::ShiftModifier : Qt::NoModifier);
+  }
+}
 
 // Presses Tab until `target` has the focus; false if it is not reached within one round.
 bool tabTo(QWidget* target) {
   for (int i = 0; i < 120 && focused() != target; ++i) press(Qt::Key_Tab);
   return focused() == target;
+}
+
+// Types keys into the focused pop-up; "|" is a pause long enough for the typing to settle.
+void typeWithPauses(AnswerMenu* menu, const QString& keys) {
+  for (const QChar key : keys) {
+    if (key == QLatin1Char('|')) menu->settleTyping();
+    else type(key);
+  }
+}
+
+// A key that ends the typing: "" (none), "Return", "Escape" or "Tab" (the focus leaves).
+void finishTyping(const QString& key) {
+  static const QMap<QString, Qt::Key> keys = {{"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}, {"Tab", Qt::Key_Tab}};
+  if (!key.isEmpty()) press(keys.value(key));
 }
 
 // The interval code and the note name that are right for the window's row.
@@ -49,7 +72,16 @@ class KeyboardAccessTest : public QObject {
   void tabVisitsTheControlsInReadingOrder();
   void typingChoosesAnItem_data();
   void typingChoosesAnItem();
+  void everySpellingNamesItsNoteInEitherSpelling_data();
+  void everySpellingNamesItsNoteInEitherSpelling();
+  void aPauseBetweenKeysKeepsTheTypedText_data();
+  void aPauseBetweenKeysKeepsTheTypedText();
+  void textThatNamesNothingChangesNothingAndSaysSo_data();
+  void textThatNamesNothingChangesNothingAndSaysSo();
   void typingIntoTheOpenListPicksTheRowReturnTakes();
+  void typingIntoTheOpenNoteList_data();
+  void typingIntoTheOpenNoteList();
+  void aNaturalIsTakenOnceTheTypingSettles();
   void returnOperatesTheFocusedControl_data();
   void returnOperatesTheFocusedControl();
   void returnAfterAClickStillPressesTheDefaultButton();
@@ -93,35 +125,156 @@ void KeyboardAccessTest::tabVisitsTheControlsInReadingOrder() {
 void KeyboardAccessTest::typingChoosesAnItem_data() {
   QTest::addColumn<bool>("interval");
   QTest::addColumn<int>("column");
+  QTest::addColumn<QString>("from");  // the item chosen before typing; empty: as the row starts
   QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("then");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("interval code") << true << 0 << "+M3" << "+M3";
-  QTest::newRow("case decides: minor") << true << 1 << "+m3" << "+m3";
-  QTest::newRow("falling interval") << true << 2 << "-P5" << "-P5";
-  QTest::newRow("after a finished code, a new one") << true << 0 << "+M3-P4" << "-P4";
-  QTest::newRow("half a code chooses nothing") << true << 0 << "+M" << "----";
-  QTest::newRow("no interval") << true << 1 << "----" << "----";
-  QTest::newRow("flat name") << false << 1 << "Bb" << "Bb";
-  QTest::newRow("sharp name while flats show") << false << 2 << "F#" << "Gb";
-  QTest::newRow("letter case of a note") << false << 3 << "eb" << "Eb";
-  QTest::newRow("natural, then its flat") << false << 1 << "B" << "B";
-  QTest::newRow("two names in a row") << false << 1 << "CG#" << "Ab";
+  QTest::newRow("interval code") << true << 0 << "" << "+M3" << "" << "+M3";
+  QTest::newRow("case decides: minor") << true << 1 << "" << "+m3" << "" << "+m3";
+  QTest::newRow("falling interval") << true << 2 << "" << "-P5" << "" << "-P5";
+  QTest::newRow("after a finished code, a new one") << true << 0 << "" << "+M3-P4" << "" << "-P4";
+  QTest::newRow("half a code chooses nothing") << true << 0 << "" << "+M" << "" << "----";
+  QTest::newRow("half a code, Return: nothing") << true << 0 << "" << "+M" << "Return" << "----";
+  QTest::newRow("half a code, Escape") << true << 0 << "" << "+M" << "Escape" << "----";
+  QTest::newRow("a stray key keeps half a code") << true << 0 << "" << "+M93" << "" << "+M3";
+  QTest::newRow("no interval") << true << 1 << "+P4" << "----" << "" << "----";
+  QTest::newRow("name alone: upward from no answer") << true << 1 << "" << "M3" << "" << "+M3";
+  QTest::newRow("name alone keeps the direction shown") << true << 1 << "-P5" << "M3" << "" << "-M3";
+  QTest::newRow("name alone, upward shown") << true << 1 << "+P5" << "m2" << "" << "+m2";
+  QTest::newRow("flat name") << false << 1 << "" << "Bb" << "" << "Bb";
+  QTest::newRow("sharp name while flats show") << false << 2 << "" << "F#" << "" << "Gb";
+  QTest::newRow("letter case of a note") << false << 3 << "" << "eb" << "" << "Eb";
+  QTest::newRow("natural waits: it may go on to a flat") << false << 1 << "" << "B" << "" << "--";
+  QTest::newRow("natural, Return") << false << 1 << "" << "B" << "Return" << "B";
+  QTest::newRow("natural, the focus leaves") << false << 1 << "" << "B" << "Tab" << "B";
+  QTest::newRow("natural, Escape") << false << 1 << "" << "B" << "Escape" << "--";
+  QTest::newRow("natural, then its flat") << false << 1 << "" << "Bb" << "" << "Bb";
+  QTest::newRow("two names in a row") << false << 1 << "" << "CG#" << "" << "Ab";
+  QTest::newRow("a letter ends the natural before it") << false << 1 << "" << "CG" << "Return" << "G";
+  QTest::newRow("a stray key keeps the natural") << false << 1 << "" << "Bx" << "Return" << "B";
+  QTest::newRow("no note") << false << 2 << "D" << "--" << "" << "--";
 }
 
 void KeyboardAccessTest::typingChoosesAnItem() {
   QFETCH(bool, interval);
   QFETCH(int, column);
+  QFETCH(QString, from);
   QFETCH(QString, typed);
+  QFETCH(QString, then);
   QFETCH(QString, shown);
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
   AnswerMenu* menu = interval ? static_cast<AnswerMenu*>(w->IntMenu(column)) : w->NoteMenu(column);
+  if (!from.isEmpty()) menu->setCurrentText(from);
   QVERIFY(tabTo(menu));
   const QString before = menu->currentText();
   type(typed);
+  finishTyping(then);
   QCOMPARE(menu->currentText(), shown);
   QCOMPARE(w->Dirty(), shown != before);  // a typed choice is an answer, judged as a chosen one is
+  QVERIFY(!w->TRowTimer->isActive());      // a Return that ends the typing presses no default button
+}
+
+void KeyboardAccessTest::everySpellingNamesItsNoteInEitherSpelling_data() {
+  QTest::addColumn<bool>("sharps");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("flatName");  // the pitch it names
+  const QString sharp(QChar(0x266F));
+  const QString flat(QChar(0x266D));
+  const QList<std::pair<QString, QString>> spellings = {
+      {"Gb", "Gb"},        {"F#", "Gb"},        {"G" + flat, "Gb"}, {"F" + sharp, "Gb"}, {"gb", "Gb"},
+      {"Eb", "Eb"},        {"D#", "Eb"},        {"Ab", "Ab"},       {"g#", "Ab"},        {"A#", "Bb"},
+      {"bB", "Bb"},        {"Db", "Db"},        {"C" + sharp, "Db"}, {"E#", "F"},        {"B#", "C"},
+      {"Fb", "E"},         {"Cb", "B"},         {"e" + sharp, "F"}, {"C" + flat, "B"},   {"d", "D"},
+      {"A", "A"},          {"G", "G"}};
+  for (const bool sharps : {false, true})
+    for (const auto& [typed, flatName] : spellings)
+      QTest::addRow("%s, %s shown", qPrintable(typed), sharps ? "sharps" : "flats") << sharps << typed << flatName;
+}
+
+void KeyboardAccessTest::everySpellingNamesItsNoteInEitherSpelling() {
+  QFETCH(bool, sharps);
+  QFETCH(QString, typed);
+  QFETCH(QString, flatName);
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  w->ShFlButton1->choose(sharps ? ShFlButton::Half::Sharps : ShFlButton::Half::Flats);
+  NoteMenu* menu = w->NoteMenu(2);
+  QVERIFY(tabTo(menu));
+  type(typed);
+  if (typed.size() == 1) press(Qt::Key_Return);  // a natural alone waits for more
+  const int index = Vocabulary::noteNamesFlat().indexOf(flatName);
+  QCOMPARE(menu->currentIndex(), index);
+  QCOMPARE(menu->currentText(), (sharps ? Vocabulary::noteNamesSharp() : Vocabulary::noteNamesFlat()).at(index));
+}
+
+void KeyboardAccessTest::aPauseBetweenKeysKeepsTheTypedText_data() {
+  QTest::addColumn<bool>("interval");
+  QTest::addColumn<QString>("typed");  // "|": a pause in which the typing settles
+  QTest::addColumn<QStringList>("choices");
+  QTest::newRow("G, pause, b") << false << "G|b" << QStringList{"G", "Gb"};
+  QTest::newRow("E, pause, b") << false << "E|b" << QStringList{"E", "Eb"};
+  QTest::newRow("A, pause, b") << false << "A|b" << QStringList{"A", "Ab"};
+  QTest::newRow("F, pause, sharp") << false << "F|#" << QStringList{"F", "Gb"};
+  QTest::newRow("G and b without a settle") << false << "Gb" << QStringList{"Gb"};
+  QTest::newRow("a pause before a new note") << false << "G|C|" << QStringList{"G", "C"};
+  QTest::newRow("an interval key by key") << true << "+|M|3" << QStringList{"+M3"};
+  QTest::newRow("a pause within no interval") << true << "+M3|--|--" << QStringList{"+M3", "----"};
+}
+
+void KeyboardAccessTest::aPauseBetweenKeysKeepsTheTypedText() {
+  QFETCH(bool, interval);
+  QFETCH(QString, typed);
+  QFETCH(QStringList, choices);
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  AnswerMenu* menu = interval ? static_cast<AnswerMenu*>(w->IntMenu(1)) : w->NoteMenu(1);
+  QStringList chosen;
+  connect(menu, &QComboBox::currentIndexChanged, this, [&chosen, menu] { chosen << menu->currentText(); });
+  QVERIFY(tabTo(menu));
+  typeWithPauses(menu, typed);
+  QCOMPARE(chosen, choices);  // never a note typed by no one on the way
+}
+
+void KeyboardAccessTest::textThatNamesNothingChangesNothingAndSaysSo_data() {
+  QTest::addColumn<bool>("interval");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("refused");  // the text said to name nothing
+  QTest::addColumn<QString>("then");
+  QTest::addColumn<QString>("shown");  // after `then`
+  QTest::newRow("no such letter") << false << "H" << "H" << "" << "--";
+  QTest::newRow("a sign alone") << false << "#" << "#" << "" << "--";
+  QTest::newRow("a stray key after a natural") << false << "Bx" << "Bx" << "" << "--";
+  QTest::newRow("half of no note, Return") << false << "-" << "-" << "Return" << "--";
+  QTest::newRow("no such size") << true << "+M9" << "+M9" << "" << "----";
+  QTest::newRow("no such quality") << true << "+X" << "+X" << "" << "----";
+  QTest::newRow("half a code, Return") << true << "+M" << "+M" << "Return" << "----";
+}
+
+void KeyboardAccessTest::textThatNamesNothingChangesNothingAndSaysSo() {
+  QFETCH(bool, interval);
+  QFETCH(QString, typed);
+  QFETCH(QString, refused);
+  QFETCH(QString, then);
+  QFETCH(QString, shown);
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  AnswerMenu* menu = interval ? static_cast<AnswerMenu*>(w->IntMenu(1)) : w->NoteMenu(1);
+  const QString ownDescription = menu->accessibleDescription();
+  QVERIFY(tabTo(menu));
+  type(typed);
+  finishTyping(then);
+  QCOMPARE(menu->currentText(), shown);
+  const QString said = QStringLiteral("\u201C%1\u201D names no %2").arg(refused, interval ? "interval" : "note");
+  QCOMPARE(menu->accessibleDescription(), said);
+  // An answer typed next is taken, and the pop-up says what it always says.
+  type(interval ? "-P4" : "Db");
+  QCOMPARE(menu->currentText(), QString(interval ? "-P4" : "Db"));
+  QCOMPARE(menu->accessibleDescription(), ownDescription);
 }
 
 void KeyboardAccessTest::typingIntoTheOpenListPicksTheRowReturnTakes() {
@@ -138,6 +291,50 @@ void KeyboardAccessTest::typingIntoTheOpenListPicksTheRowReturnTakes() {
   QTest::keyClick(list, Qt::Key_Return);
   QCOMPARE(w->IntMenu(1)->currentText(), right);
   QVERIFY(w->IntBox(1)->isChecked());
+}
+
+void KeyboardAccessTest::typingIntoTheOpenNoteList_data() {
+  QTest::addColumn<QString>("typed");  // "|": a pause
+  QTest::addColumn<QString>("shown");  // after Return
+  QTest::newRow("flat after a pause") << "G|b" << "Gb";
+  QTest::newRow("natural") << "B" << "B";
+  QTest::newRow("its flat") << "Bb" << "Bb";
+  QTest::newRow("a sharp on E") << "E#" << "F";
+  QTest::newRow("nothing named") << "x" << "--";
+}
+
+void KeyboardAccessTest::typingIntoTheOpenNoteList() {
+  QFETCH(QString, typed);
+  QFETCH(QString, shown);
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  NoteMenu* menu = w->NoteMenu(1);
+  QVERIFY(tabTo(menu));
+  press(Qt::Key_Down, Qt::AltModifier);
+  QAbstractItemView* list = menu->view();
+  QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 2000);
+  typeWithPauses(menu, typed);
+  QCOMPARE(menu->currentText(), QStringLiteral("--"));  // nothing chosen before Return
+  QTest::keyClick(list, Qt::Key_Return);
+  QCOMPARE(menu->currentText(), shown);
+}
+
+void KeyboardAccessTest::aNaturalIsTakenOnceTheTypingSettles() {
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  NoteMenu* menu = w->NoteMenu(1);
+  auto* settle = menu->findChild<QTimer*>(QStringLiteral("typingSettle"));
+  QVERIFY(settle);
+  settle->setInterval(0);  // the pause, without waiting for it
+  QVERIFY(tabTo(menu));
+  type("B");
+  QCOMPARE(menu->currentText(), QStringLiteral("--"));  // it may still go on to "Bb"
+  QTRY_COMPARE_WITH_TIMEOUT(menu->currentText(), QStringLiteral("B"), 2000);
+  QVERIFY(w->Dirty());
+  type("b");  // after the settle a further key still goes on with it
+  QCOMPARE(menu->currentText(), QStringLiteral("Bb"));
 }
 
 void KeyboardAccessTest::returnOperatesTheFocusedControl_data() {
