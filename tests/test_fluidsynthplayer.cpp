@@ -133,13 +133,14 @@ class TestFluidSynthPlayer : public QObject {
     QTest::newRow("130 ms after the open") << 130;
     QTest::newRow("170 ms after the open") << 170;
   }
-  // At that moment, asks for a note of 300 ms from the present moment, as a row's first note is.
+  // At that moment, asks for a note at the present moment, as a row's first note is, and stops it
+  // 300 ms later.
   static bool askForNoteJustBeforeTheRest(FakeAudioDevice& device, FluidSynthPlayer& player, int afterOpenMs) {
     if (!becomesReady(player) || !QTest::qWaitFor([&] { return device.isOpen(); }, 5000)) return false;
     std::this_thread::sleep_until(device.openedAt() + std::chrono::milliseconds(afterOpenMs));
-    const std::int64_t now = player.nowMs();
-    player.playNoteAt(60, 100, now);
-    player.playNoteAt(60, 0, now + 300);
+    player.playNoteAt(60, 100, player.nowMs());
+    QTest::qWait(300);
+    player.playNote(60, 0);
     return true;
   }
 
@@ -282,7 +283,7 @@ class TestFluidSynthPlayer : public QObject {
     FakeAudioDevice device;
     auto player = makePlayer(device, {.soundFont = {}, .restAfter = 100ms});
     QVERIFY(askForNoteJustBeforeTheRest(device, *player, afterOpenMs));
-    QTest::qWait(500);
+    QTest::qWait(200);
     const FakeAudioDevice::Capture heard = device.takeCapture();
     const std::vector<double> found = onsetsMs(heard);
     QVERIFY2(found.size() == 1, qPrintable("onsets (ms): " + listed(found)));
