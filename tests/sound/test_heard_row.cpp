@@ -23,7 +23,7 @@
 class HeardRowTest : public QObject {
   Q_OBJECT
 
-  static constexpr int kTakes = 8;
+  static constexpr int kTakes = 10;
   MonitorRecorder recorder_;
   Window1* w_ = nullptr;
 

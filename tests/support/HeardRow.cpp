@@ -66,6 +66,7 @@ std::vector<NoteHeard> notesHeard(const std::vector<float>& sound, int sampleRat
     }
     note.timed = true;
     note.offGridMs = ((note.onset - anchor) - (i - anchorIndex) * period) * 1000.0 / sampleRate;
+    heard[anchorIndex].timed = true;  // its distance to this note has been measured
   }
   return heard;
 }

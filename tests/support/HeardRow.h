@@ -31,7 +31,9 @@ std::vector<Dropout> dropouts(const std::vector<float>& sound, int sampleRate, i
 struct NoteHeard {
   int onset = -1;      // its attack, the one nearest its place; -1 when none lies near it
   bool whole = false;  // no dropout at its attack or in its period: its pitch can be judged
-  bool timed = false;  // whole, and no dropout since the note its place is measured from
+  // Whole, and no dropout between it and the note its place is measured from (the last whole note
+  // after a dropout, or the first), or it is that note and a later one was measured from it.
+  bool timed = false;
   double offGridMs = 0;  // when timed: how far it starts from its place on the grid
 };
 // The notes of a row on a grid of `periodMs`, found as onsets() does, but measured after a dropout
