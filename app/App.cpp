@@ -7,6 +7,7 @@
 #include "mainwindow/Window1.h"
 #include "platform/HeldKeys.h"
 #include "platform/RuntimeError.h"
+#include "platform/SoundThreads.h"
 #include "platform/UserNotices.h"
 #include "resources/Pictures.h"
 
@@ -14,6 +15,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 // The installed icon of the desktop's theme, or the about box's own icon where none is installed.
 static QIcon applicationIcon() {
@@ -46,6 +50,12 @@ int App::run() {
     reportFatal(QString::fromUtf8(error.what()));
   }
   delete Window1::existing();  // stops every note still sounding before the player goes
+  // A sound thread stuck in a sound server that stopped answering cannot be waited for, and must not
+  // run on while the process's static objects are destroyed: the process ends here, past them.
+  if (!SoundThreads::waitUntilNone(std::chrono::milliseconds(50))) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
   return code;
 }
 

@@ -7,7 +7,9 @@
 
 namespace {
 using Kind = PlayerWorker::Command::Kind;
-constexpr std::chrono::milliseconds kQuitPatience{1000};
+// Long enough for a device to close normally (a few milliseconds); the application's close must
+// not wait long for one whose sound server does not answer.
+constexpr std::chrono::milliseconds kQuitPatience{200};
 }  // namespace
 
 FluidSynthPlayer::FluidSynthPlayer() : FluidSynthPlayer(Options{}) {}
@@ -21,7 +23,7 @@ FluidSynthPlayer::FluidSynthPlayer(Options options) {
   worker_ = std::make_shared<PlayerWorker>(PlayerWorker::Settings{SoundFontFile(options.soundFontPath),
                                                                   std::move(options.openOutput), options.restAfter,
                                                                   options.patience, options.retryAfter});
-  thread_ = std::thread(&PlayerWorker::run, worker_);
+  thread_ = std::thread(&PlayerWorker::run, worker_, SoundThreads::Member());
 }
 
 FluidSynthPlayer::~FluidSynthPlayer() {

@@ -37,8 +37,8 @@ class FluidSynthPlayer : public NotePlayer {
 
   FluidSynthPlayer();
   explicit FluidSynthPlayer(Options options);
-  // Silences everything and closes the device. Waits at most a second for the worker: one stuck
-  // in a call that does not answer is left to finish on its own.
+  // Silences everything and closes the device. Waits at most 200 ms for the worker: one stuck in a
+  // call that does not answer is left to finish on its own (SoundThreads counts it).
   ~FluidSynthPlayer() override;
   FluidSynthPlayer(const FluidSynthPlayer&) = delete;
   FluidSynthPlayer& operator=(const FluidSynthPlayer&) = delete;

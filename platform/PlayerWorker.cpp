@@ -33,11 +33,15 @@ PlayerWorker::PlayerWorker(Settings settings)
 
 PlayerWorker::~PlayerWorker() = default;
 
-void PlayerWorker::run(std::shared_ptr<PlayerWorker> self) {
+void PlayerWorker::run(std::shared_ptr<PlayerWorker> self, SoundThreads::Member member) {
   self->main();
-  std::lock_guard lock(self->mutex_);
-  self->finished_ = true;
-  self->changed_.notify_all();
+  {
+    std::lock_guard lock(self->mutex_);
+    self->finished_ = true;
+    self->changed_.notify_all();
+  }
+  self.reset();  // when the player has gone, FluidSynth's objects are freed here
+  member.leave();
 }
 
 // ---- the player's side
@@ -73,6 +77,11 @@ bool PlayerWorker::waitFinished(Ms timeout) {
   return changed_.wait_for(lock, timeout, [this] { return finished_; });
 }
 
+bool PlayerWorker::hasCommands() {
+  std::lock_guard lock(mutex_);
+  return !commands_.empty();
+}
+
 bool PlayerWorker::quitting() {
   std::lock_guard lock(mutex_);
   return quit_;
@@ -95,7 +104,7 @@ void PlayerWorker::main() {
     {
       std::unique_lock lock(mutex_);
       const auto due = [this] { return quit_ || !commands_.empty(); };
-      if (output_)
+      if (output_ || !teardowns_.empty())
         changed_.wait_for(lock, kPoll, due);
       else
         changed_.wait(lock, due);
@@ -106,9 +115,12 @@ void PlayerWorker::main() {
     handle(batch);
     batch.clear();
     if (output_) watchOutput();
+    watchTeardowns();
   }
   core_.silence();
   closeOutput();
+  // The player waits for this only so long; a close stuck in a server is left to end on its own.
+  for (const OutputTeardown& teardown : teardowns_) teardown.waitDone();
 }
 
 bool PlayerWorker::setUp() {
@@ -148,7 +160,8 @@ bool PlayerWorker::openOutput() {
   const int patienceSeconds = int(std::chrono::ceil<std::chrono::seconds>(settings_.patience).count());
   watch_.begin(QStringLiteral("sound/device-no-answer"), deviceNoAnswerNotice(patienceSeconds));
   QString failure;
-  std::unique_ptr<AudioOutput> output = settings_.openOutput(core_, &failure);
+  auto source = std::make_shared<DetachableSource>(core_);
+  std::unique_ptr<AudioOutput> output = settings_.openOutput(*source, &failure);
   watch_.end();
   const Clock::time_point now = Clock::now();
   if (!output) {
@@ -157,6 +170,7 @@ bool PlayerWorker::openOutput() {
     return false;
   }
   output_ = std::move(output);
+  outputSource_ = std::move(source);
   awake_ = true;
   quietSince_ = lastProgress_ = now;
   lastFrames_ = core_.clock().framesRendered();
@@ -164,10 +178,23 @@ bool PlayerWorker::openOutput() {
 }
 
 void PlayerWorker::closeOutput() {
+  if (!output_) return;
   // Not awake from the moment closing begins: whoever sees the device closed sees the player resting.
   awake_ = false;
-  output_.reset();
+  outputSource_->detach();
   core_.clock().release();
+  teardowns_.emplace_back(std::move(output_), std::move(outputSource_));
+}
+
+void PlayerWorker::watchTeardowns() {
+  std::erase_if(teardowns_, [](const OutputTeardown& teardown) { return teardown.isDone(); });
+  const bool stuck = std::any_of(teardowns_.begin(), teardowns_.end(), [this](const OutputTeardown& teardown) {
+    return Clock::now() - teardown.startedAt() > settings_.patience;
+  });
+  if (stuck) {
+    const int patienceSeconds = int(std::chrono::ceil<std::chrono::seconds>(settings_.patience).count());
+    reportUnlessQuitting(QStringLiteral("sound/device-no-answer"), deviceNoAnswerNotice(patienceSeconds));
+  }
 }
 
 void PlayerWorker::apply(const Command& command) {
@@ -188,19 +215,25 @@ void PlayerWorker::apply(const Command& command) {
 }
 
 void PlayerWorker::handle(const std::vector<Command>& batch) {
-  if (!output_ && std::any_of(batch.begin(), batch.end(), startsSound)) {
+  if (output_) {
+    for (const Command& command : batch) apply(command);
+  } else if (std::any_of(batch.begin(), batch.end(), startsSound)) {
     wake(batch);
-    return;
+  } else {
+    applyWhileClosed(batch);
   }
+}
+
+void PlayerWorker::applyWhileClosed(const std::vector<Command>& batch) {
+  // Nothing sounds, so stops do not matter; the program does, and a Cancel still empties what is
+  // queued, so that nothing of it sounds when the device opens again.
   for (const Command& command : batch)
-    // With the device closed nothing sounds: only the program matters.
-    if (output_ || command.kind == Command::Kind::Program) apply(command);
+    if (command.kind == Command::Kind::Program || command.kind == Command::Kind::Cancel) apply(command);
 }
 
 void PlayerWorker::wake(const std::vector<Command>& batch) {
   if (Clock::now() < noRetryBefore_) {
-    for (const Command& command : batch)
-      if (command.kind == Command::Kind::Program) apply(command);
+    applyWhileClosed(batch);
     return;
   }
   // The notes go in while the clock stands still, so that they keep their distances however long
@@ -228,7 +261,7 @@ void PlayerWorker::watchOutput() {
     closeOutput();
     return;
   }
-  if (!core_.isSilent() || core_.hasScheduled()) {
+  if (!core_.isSilent() || core_.hasUnplayed() || hasCommands()) {
     quietSince_ = now;
   } else if (now - quietSince_ >= settings_.restAfter) {
     closeOutput();

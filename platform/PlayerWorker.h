@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/AudioOutput.h"
+#include "platform/DetachableSource.h"
+#include "platform/OutputTeardown.h"
 #include "platform/SlowStepWatch.h"
 #include "platform/SoundFontFile.h"
+#include "platform/SoundThreads.h"
 #include "platform/SynthCore.h"
 
 #include <atomic>
@@ -18,11 +21,16 @@
 // FluidSynth, a file or a sound server; everything that can take long happens here: loading the
 // SoundFont, choosing a program (which reads its samples), opening and closing the device.
 //
-// The audio path rests: once nothing has sounded for `restAfter`, with nothing scheduled, the
-// device is closed and no thread wakes for silence. The next note opens it afresh, so a sound
-// server that went away and came back is found again; notes asked for meanwhile keep their
-// places, since the clock stands still while the device opens. A device that stops pulling sound
-// while open (its server quit) is closed as lost.
+// The audio path rests: once nothing has sounded for `restAfter`, with nothing waiting to be
+// played (a command, a note not yet rendered, an event due later), the device is closed and no
+// thread wakes for silence. The next note opens it afresh, so a sound server that went away and
+// came back is found again; notes asked for meanwhile keep their places, since the clock stands
+// still while the device opens. A device that stops pulling sound while open (its server quit or
+// stalled) is closed as lost.
+//
+// A device is closed on a thread of its own (OutputTeardown), after cutting it off from the
+// synthesizer, since a stalled sound server can hold its close for good. A server that does not
+// answer while a device opens or closes is told to the user once.
 //
 // The thread holds the state alive by itself: when it is stuck in a step that does not answer, the
 // player leaves it behind, and it cleans up whenever the step returns.
@@ -52,8 +60,8 @@ class PlayerWorker {
   explicit PlayerWorker(Settings settings);
   ~PlayerWorker();
 
-  // The thread's body; `self` keeps the state alive while it runs.
-  static void run(std::shared_ptr<PlayerWorker> self);
+  // The thread's body; `self` keeps the state alive while it runs, `member` counts the thread.
+  static void run(std::shared_ptr<PlayerWorker> self, SoundThreads::Member member);
 
   // Player side: these never wait for the thread.
   void post(const Command& command);  // dropped until the SoundFont is loaded
@@ -64,7 +72,8 @@ class PlayerWorker {
   bool hasFailed() const { return failed_; }
   int sampleRate() const { return core_.sampleRate(); }
   QString soundFontPath() const { return settings_.soundFont.path(); }
-  // Asks the thread to silence everything, close the device and end; reports nothing more.
+  // Asks the thread to silence everything, close the device and end once it is closed; reports
+  // nothing more.
   void quit();
   // True once the thread has ended, waiting at most `timeout`.
   bool waitFinished(Ms timeout);
@@ -78,8 +87,11 @@ class PlayerWorker {
   void handle(const std::vector<Command>& batch);
   void apply(const Command& command);
   void wake(const std::vector<Command>& batch);
+  void applyWhileClosed(const std::vector<Command>& batch);
   void closeOutput();
   void watchOutput();
+  void watchTeardowns();
+  bool hasCommands();
   bool quitting();
   void reportUnlessQuitting(const QString& key, const QString& text, const QString& details = {});
 
@@ -87,6 +99,8 @@ class PlayerWorker {
   SynthCore core_;
   SlowStepWatch watch_;
   std::unique_ptr<AudioOutput> output_;
+  std::shared_ptr<DetachableSource> outputSource_;  // what output_ pulls from
+  std::vector<OutputTeardown> teardowns_;           // devices still closing
 
   std::mutex mutex_;
   std::condition_variable changed_;

@@ -75,7 +75,10 @@ void SynthCore::noteNow(int note, int velocity) {
     fluid_synth_noteon(synth_.get(), kChannel, note, std::min(velocity, 127));
   else
     fluid_synth_noteoff(synth_.get(), kChannel, note);
+  noteSent();
 }
+
+void SynthCore::noteSent() { blocksAtLastSend_ = blocksRendered_.load(std::memory_order_acquire); }
 
 void SynthCore::noteAt(int note, int velocity, std::int64_t atMs) {
   if (!isValid() || note < 0 || note > 127 || velocity < 0) return;
@@ -89,12 +92,11 @@ void SynthCore::noteAt(int note, int velocity, std::int64_t atMs) {
     fluid_event_noteon(event, kChannel, short(note), short(std::min(velocity, 127)));
   else
     fluid_event_noteoff(event, kChannel, short(note));
-  const auto at = static_cast<unsigned int>(std::clamp<std::int64_t>(atMs, 0, 0xffffffffLL));
-  fluid_sequencer_send_at(sequencer_.get(), event, at, 1);
+  const std::int64_t at = std::clamp<std::int64_t>(atMs, 0, 0xffffffffLL);
+  fluid_sequencer_send_at(sequencer_.get(), event, static_cast<unsigned int>(at), 1);
   delete_fluid_event(event);
-  std::int64_t last = lastScheduledMs_.load();
-  while (atMs > last && !lastScheduledMs_.compare_exchange_weak(last, atMs)) {
-  }
+  lastScheduledMs_ = std::max(lastScheduledMs_.load(), at);
+  noteSent();
 }
 
 void SynthCore::cancelScheduled() {
@@ -111,7 +113,10 @@ void SynthCore::silence() {
 
 bool SynthCore::isSilent() const { return !isValid() || fluid_synth_get_active_voice_count(synth_.get()) == 0; }
 
-bool SynthCore::hasScheduled() const { return double(lastScheduledMs_.load()) >= clock_.nowMs(); }
+bool SynthCore::hasUnplayed() const {
+  if (blocksRendered_.load(std::memory_order_acquire) < blocksAtLastSend_ + 2) return true;
+  return lastScheduledMs_.load() > playedUpToMs_.load(std::memory_order_acquire);
+}
 
 void SynthCore::render(int frames, float* left, float* right) {
   if (!isValid()) {
@@ -121,9 +126,11 @@ void SynthCore::render(int frames, float* left, float* right) {
   }
   for (int done = 0; done < frames;) {
     const int block = std::min(kBlockFrames, frames - done);
-    const double ms = clock_.renderPositionMs();
-    fluid_sequencer_process(sequencer_.get(), static_cast<unsigned int>(std::max(0.0, ms)));
+    const auto ms = static_cast<std::int64_t>(std::max(0.0, clock_.renderPositionMs()));
+    fluid_sequencer_process(sequencer_.get(), static_cast<unsigned int>(ms));
     fluid_synth_write_float(synth_.get(), block, left + done, 0, 1, right + done, 0, 1);
+    playedUpToMs_.store(ms, std::memory_order_release);
+    blocksRendered_.fetch_add(1, std::memory_order_release);
     clock_.advance(block);
     done += block;
   }

@@ -50,8 +50,9 @@ class SynthCore : public AudioSource {
 
   // No voice sounds, not even a release tail.
   bool isSilent() const;
-  // An event is scheduled after the clock's present moment.
-  bool hasScheduled() const;
+  // Something sent has not been played yet: an event due later, or a note (now, or at a moment
+  // already reached) that no rendered block has taken up yet. The controlling thread only.
+  bool hasUnplayed() const;
 
   PlayerClock& clock() { return clock_; }
   const PlayerClock& clock() const { return clock_; }
@@ -72,6 +73,14 @@ class SynthCore : public AudioSource {
   fluid_seq_id_t synthClient_ = -1;
   int sampleRate_;
   QString failureDetails_;
+  void noteSent();
+
+  // The latest moment an event was sent for, and the moment up to which the sequencer has played.
   std::atomic<std::int64_t> lastScheduledMs_{-1};
+  std::atomic<std::int64_t> playedUpToMs_{-1};
+  // Blocks rendered so far, and how many had been when the latest note was sent: the second block
+  // after that one began after the note, so it has taken it up.
+  std::atomic<std::int64_t> blocksRendered_{0};
+  std::int64_t blocksAtLastSend_ = -2;
   PlayerClock clock_;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/FluidSynthPlayer.h"
 #include "platform/SoundFontFile.h"
+#include "platform/SoundThreads.h"
 #include "platform/UserNotices.h"
 #include "support/AudioAnalysis.h"
 #include "support/FakeAudioDevice.h"
@@ -65,10 +66,14 @@ double pitchAt(const FakeAudioDevice::Capture& capture, double ms) {
   return AudioAnalysis::fundamentalHz(capture.samples, capture.sampleRate, int(ms * capture.sampleRate / 1000), 4096);
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
+bool writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The SoundFont loaded and the player ready, waiting at most 20 s.
+bool becomesReady(FluidSynthPlayer& player) {
+  return QTest::qWaitFor([&] { return player.isReady() || player.hasFailed(); }, 20000) && player.isReady();
 }
 
 QByteArray randomBytes(int size) {
@@ -109,35 +114,52 @@ class StderrCapture {
 
 }  // namespace
 
+// Skips the rest of the calling test function (a QSKIP inside a helper would end the helper only).
+#define REQUIRE_SOUNDFONT() \
+  do {                      \
+    if (!haveSoundFont_) QSKIP("no SoundFont at $VANTELO_SOUNDFONT or the default path"); \
+  } while (false)
+
 class TestFluidSynthPlayer : public QObject {
   Q_OBJECT
 
   QTemporaryDir temp_;
   bool haveSoundFont_ = false;
 
-  void requireSoundFont() {
-    if (!haveSoundFont_) QSKIP("the General MIDI SoundFont is not installed");
+  // The moments a note is asked for after the device opened with nothing to play: a player made
+  // with a rest after 100 ms closes it at its first look after that.
+  static void justBeforeTheRest_data() {
+    QTest::addColumn<int>("afterOpenMs");
+    QTest::newRow("130 ms after the open") << 130;
+    QTest::newRow("170 ms after the open") << 170;
   }
-  void waitReady(FluidSynthPlayer& player) {
-    QVERIFY(QTest::qWaitFor([&] { return player.isReady() || player.hasFailed(); }, 20000));
-    QVERIFY(player.isReady());
+  // At that moment, asks for a note at the present moment, as a row's first note is, and stops it
+  // 300 ms later.
+  static bool askForNoteJustBeforeTheRest(FakeAudioDevice& device, FluidSynthPlayer& player, int afterOpenMs) {
+    if (!becomesReady(player) || !QTest::qWaitFor([&] { return device.isOpen(); }, 5000)) return false;
+    std::this_thread::sleep_until(device.openedAt() + std::chrono::milliseconds(afterOpenMs));
+    player.playNoteAt(60, 100, player.nowMs());
+    QTest::qWait(300);
+    player.playNote(60, 0);
+    return true;
   }
+
 
  private slots:
   void initTestCase() {
     QVERIFY(temp_.isValid());
-    qunsetenv("VANTELO_SOUNDFONT");
-    haveSoundFont_ = QFile::exists(SoundFontFile::defaultPath());
+    // Players made with no path take $VANTELO_SOUNDFONT when set, as in the application, else the default.
+    haveSoundFont_ = QFile::exists(SoundFontFile(QString()).path());
   }
   void init() { UserNotices::clearForTests(); }
 
   // A caller that asks a little ahead but at uneven, late moments (a busy GUI thread) does not move
   // a note: each one starts where its moment falls on the sample clock.
   void notesAskedForAheadKeepTheirPlace() {
-    requireSoundFont();
+    REQUIRE_SOUNDFONT();
     FakeAudioDevice device(256);
     auto player = makePlayer(device);
-    waitReady(*player);
+    QVERIFY(becomesReady(*player));
     player->setInstrument(13);  // marimba: each attack stands clear of the note before
     device.takeCapture();
     std::mt19937 random(7);
@@ -165,10 +187,10 @@ class TestFluidSynthPlayer : public QObject {
 
   // Stop: what is scheduled is dropped, the sounding note is stopped, and nothing sounds after.
   void cancelThenStopLeavesSilence() {
-    requireSoundFont();
+    REQUIRE_SOUNDFONT();
     FakeAudioDevice device;
     auto player = makePlayer(device);
-    waitReady(*player);
+    QVERIFY(becomesReady(*player));
     const std::int64_t now = player->nowMs();
     player->playNote(60, 100);
     for (int i = 1; i <= 5; ++i) player->playNoteAt(60 + i, 100, now + 200 * i);
@@ -185,12 +207,12 @@ class TestFluidSynthPlayer : public QObject {
 
   // The instrument chosen while the SoundFont still loads is the one that sounds.
   void instrumentChosenBeforeReadyIsPlayed() {
-    requireSoundFont();
+    REQUIRE_SOUNDFONT();
     FakeAudioDevice device;
     auto player = makePlayer(device);
     player->setInstrument(13);  // marimba: gone within half a second, where a piano still rings
     player->playNote(60, 100);  // dropped: not ready
-    waitReady(*player);
+    QVERIFY(becomesReady(*player));
     const std::int64_t now = player->nowMs();
     player->playNoteAt(72, 100, now + 50);
     QVERIFY(waitForClock(*player, now + 1000));
@@ -215,10 +237,10 @@ class TestFluidSynthPlayer : public QObject {
   void restsWhenSilentAndWakesWithoutLosingNotes() {
     QFETCH(int, openMs);
     QFETCH(int, stallMs);
-    requireSoundFont();
+    REQUIRE_SOUNDFONT();
     FakeAudioDevice device;
     auto player = makePlayer(device, {.soundFont = {}, .restAfter = 300ms});
-    waitReady(*player);
+    QVERIFY(becomesReady(*player));
     QVERIFY(QTest::qWaitFor([&] { return device.openCount() == 1; }, 5000));
     QVERIFY(QTest::qWaitFor([&] { return !device.isOpen(); }, 5000));
     QVERIFY(!player->isAwake());
@@ -253,13 +275,51 @@ class TestFluidSynthPlayer : public QObject {
     QCOMPARE(device.openCount(), 2);
   }
 
+  // A note asked for just as the device is about to rest is heard, and the device rests only after it.
+  void noteAskedForJustBeforeTheRestIsHeard_data() { justBeforeTheRest_data(); }
+  void noteAskedForJustBeforeTheRestIsHeard() {
+    QFETCH(int, afterOpenMs);
+    REQUIRE_SOUNDFONT();
+    FakeAudioDevice device;
+    auto player = makePlayer(device, {.soundFont = {}, .restAfter = 100ms});
+    QVERIFY(askForNoteJustBeforeTheRest(device, *player, afterOpenMs));
+    QTest::qWait(200);
+    const FakeAudioDevice::Capture heard = device.takeCapture();
+    const std::vector<double> found = onsetsMs(heard);
+    QVERIFY2(found.size() == 1, qPrintable("onsets (ms): " + listed(found)));
+    QVERIFY(std::fabs(pitchAt(heard, found[0] + 30) / AudioAnalysis::noteHz(60) - 1) < 0.015);
+  }
+
+  // Stop while the device rests empties whatever is queued: the next wake sounds only its own note.
+  void stopWhileRestingLeavesNothingForTheNextWake_data() { justBeforeTheRest_data(); }
+  void stopWhileRestingLeavesNothingForTheNextWake() {
+    QFETCH(int, afterOpenMs);
+    REQUIRE_SOUNDFONT();
+    FakeAudioDevice device;
+    auto player = makePlayer(device, {.soundFont = {}, .restAfter = 100ms});
+    QVERIFY(askForNoteJustBeforeTheRest(device, *player, afterOpenMs));
+    QVERIFY(QTest::qWaitFor([&] { return !player->isAwake(); }, 10000));
+    player->cancelScheduled();
+    player->playNote(60, 0);
+    QTest::qWait(50);
+    device.takeCapture();
+    const std::int64_t now = player->nowMs();
+    player->playNoteAt(72, 100, now + 300);
+    player->playNoteAt(72, 0, now + 500);
+    QVERIFY(waitForClock(*player, now + 900));
+    const FakeAudioDevice::Capture woken = device.takeCapture();
+    const std::vector<double> found = onsetsMs(woken);
+    QVERIFY2(found.size() == 1, qPrintable("onsets (ms): " + listed(found)));
+    QVERIFY(std::fabs(pitchAt(woken, found[0] + 30) / AudioAnalysis::noteHz(72) - 1) < 0.015);
+  }
+
   // The sound server goes away (the open device stops pulling, and opening fails) and comes back:
   // the user is told once, and the next note after its return is heard.
   void deviceLostAndBack() {
-    requireSoundFont();
+    REQUIRE_SOUNDFONT();
     FakeAudioDevice device;
     auto player = makePlayer(device);
-    waitReady(*player);
+    QVERIFY(becomesReady(*player));
     QVERIFY(QTest::qWaitFor([&] { return player->isAwake(); }, 5000));
 
     device.setAvailable(false);
@@ -298,6 +358,53 @@ class TestFluidSynthPlayer : public QObject {
     QCOMPARE(UserNotices::all().size(), 1);
   }
 
+  // A sound server that stops answering, whatever the player is doing then: the user is told once,
+  // and the player goes at once, leaving its threads stuck in the server to end when it answers.
+  void stalledSoundServerIsToldOnce_data() {
+    QTest::addColumn<QString>("when");
+    QTest::newRow("opening the device") << "opening";
+    QTest::newRow("resting: closing the device") << "resting";
+    QTest::newRow("playing: the device stops pulling") << "playing";
+  }
+  void stalledSoundServerIsToldOnce() {
+    QFETCH(QString, when);
+    REQUIRE_SOUNDFONT();
+    FakeAudioDevice device;
+    if (when == "opening") device.setStalled(true);
+    // The patience also covers reading the SoundFont, which a loaded machine may take a second for.
+    auto player = makePlayer(device, {.soundFont = {}, .restAfter = when == "resting" ? 300ms : 5000ms, .patience = 2000ms});
+    QVERIFY(becomesReady(*player));
+    if (when != "opening") {
+      QVERIFY(QTest::qWaitFor([&] { return player->isAwake(); }, 5000));
+      if (when == "playing") player->playNote(60, 100);
+      QTest::qWait(50);
+      device.setStalled(true);
+    }
+    if (when == "resting") QVERIFY(QTest::qWaitFor([&] { return !player->isAwake(); }, 5000));
+    const std::int64_t now = player->nowMs();
+    for (int i = 0; i < 8; ++i) {  // a row played meanwhile
+      player->playNoteAt(62 + i, 100, now + 100 * i);
+      player->playNoteAt(62 + i, 0, now + 100 * i + 90);
+    }
+
+    // In the device's close (found dead after PlayerWorker::kDeadAfter when it was pulling), or in the open.
+    QVERIFY(QTest::qWaitFor([] { return !UserNotices::all().isEmpty(); }, 10000));
+    QTest::qWait(500);
+    QCOMPARE(UserNotices::all().size(), 1);
+    QVERIFY2(UserNotices::all().first().contains("sound system has not answered"), qPrintable(UserNotices::all().first()));
+
+    QElapsedTimer closing;
+    closing.start();
+    auto destroyed = std::async(std::launch::async, [&player] { player.reset(); });
+    QVERIFY2(destroyed.wait_for(5s) == std::future_status::ready, "destroying the player hangs");
+    QVERIFY2(closing.elapsed() < 600, qPrintable(QString::number(closing.elapsed())));
+    QVERIFY(SoundThreads::running() > 0);  // stuck in the server; the application ends past them
+
+    device.setStalled(false);
+    QVERIFY(SoundThreads::waitUntilNone(5000ms));
+    QCOMPARE(UserNotices::all().size(), 1);
+  }
+
   // A set-up that never finishes: the caller never waits, notes are dropped, the user is told
   // once, and the player can be destroyed at once, its stuck worker finishing on its own later.
   void playerThatNeverBecomesReady_data() {
@@ -309,10 +416,10 @@ class TestFluidSynthPlayer : public QObject {
   void playerThatNeverBecomesReady() {
     QFETCH(bool, soundFontBlocks);
     QFETCH(QString, says);
-    if (!soundFontBlocks) requireSoundFont();
+    if (!soundFontBlocks) REQUIRE_SOUNDFONT();
     FakeAudioDevice device;
     const QString fifo = temp_.filePath(QStringLiteral("fifo-%1.sf2").arg(QTest::currentDataTag()[2]));
-    Setup setup{.soundFont = {}, .patience = 300ms};
+    Setup setup{.soundFont = {}, .patience = 2000ms};  // reading the real SoundFont may take a second on a loaded machine
     if (soundFontBlocks) {
       QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
       setup.soundFont = fifo;
@@ -388,7 +495,7 @@ class TestFluidSynthPlayer : public QObject {
     if (tag == "folder")
       QVERIFY(QDir(temp_.path()).mkpath(file));
     else if (tag != "missing")
-      writeFile(path, content);
+      QVERIFY(writeFile(path, content));
 
     StderrCapture stderrText(temp_.filePath(file + ".stderr"));
     for (int round = 0; round < 2; ++round) {  // a second player reports nothing new
@@ -416,10 +523,11 @@ class TestFluidSynthPlayer : public QObject {
 
   void environmentNamesTheSoundFont() {
     const QString path = temp_.filePath("from-environment.sf2");
+    const QByteArray saved = qgetenv("VANTELO_SOUNDFONT");
     qputenv("VANTELO_SOUNDFONT", QFile::encodeName(path));
     FakeAudioDevice device;
     auto player = makePlayer(device);
-    qunsetenv("VANTELO_SOUNDFONT");
+    qputenv("VANTELO_SOUNDFONT", saved);
     QCOMPARE(player->soundFontPath(), path);
     QVERIFY(QTest::qWaitFor([&] { return player->hasFailed(); }, 20000));
     QCOMPARE(UserNotices::all().size(), 1);
@@ -428,10 +536,10 @@ class TestFluidSynthPlayer : public QObject {
 
   // Closing the window in the middle of a row: notes sounding and scheduled, then the player goes.
   void destroyedWhilePlayingClosesTheDevice() {
-    requireSoundFont();
+    REQUIRE_SOUNDFONT();
     FakeAudioDevice device;
     auto player = makePlayer(device);
-    waitReady(*player);
+    QVERIFY(becomesReady(*player));
     const std::int64_t now = player->nowMs();
     player->playNote(60, 100);
     for (int i = 1; i < 20; ++i) player->playNoteAt(60 + i % 12, 100, now + 50 * i);

@@ -31,19 +31,21 @@ struct Event {
 Q_DECLARE_METATYPE(std::vector<Event>)
 Q_DECLARE_METATYPE(std::vector<int>)
 
+// Skips the rest of the calling test function (a QSKIP inside a helper would end the helper only).
+#define REQUIRE_SOUNDFONT() \
+  do {                      \
+    if (!synth_) QSKIP("no SoundFont at $VANTELO_SOUNDFONT or the default path"); \
+  } while (false)
+
 class TestNotePlayer : public QObject {
   Q_OBJECT
 
   std::unique_ptr<OfflineRenderer> synth_;  // shared, loaded once; each test leaves it silent
 
-  void requireSoundFont() {
-    if (!synth_) QSKIP("the General MIDI SoundFont is not installed");
-  }
-
  private slots:
   void initTestCase() {
-    qunsetenv("VANTELO_SOUNDFONT");
-    if (!QFile::exists(SoundFontFile::defaultPath())) return;
+    // $VANTELO_SOUNDFONT when set, as in the application, else the default.
+    if (!QFile::exists(SoundFontFile(QString()).path())) return;
     synth_ = std::make_unique<OfflineRenderer>();
     QVERIFY(synth_->soundReady());
   }
@@ -92,7 +94,7 @@ class TestNotePlayer : public QObject {
     QTest::newRow("flute C6") << 74 << 84;
   }
   void notesSoundAtTheirPitch() {
-    requireSoundFont();
+    REQUIRE_SOUNDFONT();
     QFETCH(int, program);
     QFETCH(int, note);
     synth_->setInstrument(program);
@@ -104,7 +106,7 @@ class TestNotePlayer : public QObject {
   }
 
   void releasedNoteFadesWhileHeldNoteSounds() {
-    requireSoundFont();
+    REQUIRE_SOUNDFONT();
     const std::vector<float> released = renderNote(*synth_, 60, 0.3, 2.5);
     cleanup();
     const std::vector<float> held = renderNote(*synth_, 60, 2.5, 2.5);
@@ -117,7 +119,7 @@ class TestNotePlayer : public QObject {
   }
 
   void notesOutsideMidiRangeAreIgnored() {
-    requireSoundFont();
+    REQUIRE_SOUNDFONT();
     for (int note : {-1, 128, 1000, -60}) {
       synth_->playNote(note, 100);
       synth_->playNoteAt(note, 100, synth_->nowMs());
@@ -150,7 +152,7 @@ class TestNotePlayer : public QObject {
         << std::vector<Event>{{60, 100, 50}, {60, 100, 400}, {60, 0, 400}} << std::vector<int>{50, 400};
   }
   void scheduledNotesStartAtTheirMoment() {
-    requireSoundFont();
+    REQUIRE_SOUNDFONT();
     QFETCH(std::vector<Event>, events);
     QFETCH(std::vector<int>, onsetsMs);
     synth_->setInstrument(13);  // marimba: a sharp attack from silence
@@ -170,7 +172,7 @@ class TestNotePlayer : public QObject {
   // Stop, a new row or closing the window: what is scheduled goes, what sounds keeps sounding until
   // it is stopped.
   void cancelDropsWhatIsScheduledOnly() {
-    requireSoundFont();
+    REQUIRE_SOUNDFONT();
     const std::int64_t start = synth_->nowMs();
     synth_->playNote(60, 100);
     synth_->playNoteAt(60, 0, start + 300);
@@ -190,7 +192,7 @@ class TestNotePlayer : public QObject {
   }
 
   void clockMovesWithRenderedFramesOnly() {
-    requireSoundFont();
+    REQUIRE_SOUNDFONT();
     const std::int64_t start = synth_->nowMs();
     QTest::qWait(50);
     QCOMPARE(synth_->nowMs(), start);

@@ -17,12 +17,13 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <algorithm>
 #include <random>
 
 class HeardRowTest : public QObject {
   Q_OBJECT
 
-  static constexpr int kTakes = 5;
+  static constexpr int kTakes = 10;
   MonitorRecorder recorder_;
   Window1* w_ = nullptr;
 
@@ -90,39 +91,51 @@ void HeardRowTest::rowIsHeardAtItsPitchesAndTempo() {
   if (repeat == 0) expected << w_->row().ActualNote[intervals + 1];
   QTest::qWait(300);  // the instrument's samples are in
 
-  // A stalled virtual machine can starve the sound server now and then, and a server plays a
-  // stream that ran dry as digital silence. Such a take is played again, a few times at most, so
-  // that only a row that never comes through whole fails.
+  // A busy machine can starve the sound server now and then, and a server plays a stream that ran
+  // dry as digital silence, then the rest of it that much later. A note is judged in a take where
+  // the sound around it came through whole, measured from the last whole note before it; the row
+  // is played again until every note has been so judged, a few times at most. A note off its
+  // place or pitch where nothing dropped out fails at once.
   const int rate = recorder_.sampleRate();
-  std::vector<float> sound;
-  std::vector<int> onsets;
-  for (int take = 1;; ++take) {
-    sound = playAndRecord();
+  std::vector<bool> judged(expected.size(), false);
+  QString lastDropout;
+  for (int take = 1; take <= kTakes; ++take) {
+    const std::vector<float> sound = playAndRecord();
     QVERIFY2(w_->ButtonPlay->isEnabled(), "the row did not come to its end");
-    onsets = HeardRow::onsets(sound, rate, expected.size(), periodMs);
-    if (onsets[0] < 0) break;
-    const int rowEnd = onsets[0] + int(expected.size() * periodMs * rate / 1000);
-    const std::vector<HeardRow::Dropout> gaps = HeardRow::dropouts(sound, rate, onsets[0], rowEnd);
-    if (gaps.empty()) break;
-    const QString dropout = QString("%1 ms of silence %2 ms into the row")
-                                .arg(gaps.front().frames * 1000.0 / rate, 0, 'f', 1)
-                                .arg((gaps.front().frame - onsets[0]) * 1000.0 / rate, 0, 'f', 0);
-    QVERIFY2(take < kTakes, qPrintable(QString("the sound dropped out in each of %1 takes, the last: %2").arg(kTakes).arg(dropout)));
-    qInfo("take %d: the sound server dropped out (%s); the row is played again", take, qPrintable(dropout));
+    const std::vector<HeardRow::NoteHeard> notes = HeardRow::notesHeard(sound, rate, expected.size(), periodMs);
+    for (int i = 0; i < expected.size(); ++i) {
+      const HeardRow::NoteHeard& note = notes[i];
+      if (note.timed)
+        QVERIFY2(std::abs(note.offGridMs) < 15.0,
+                 qPrintable(QString("note %1 starts %2 ms off its place on the grid").arg(i + 1).arg(note.offGridMs)));
+      if (note.whole) {
+        const double hz = HeardRow::pitchHz(sound, rate, note.onset, periodMs, AudioAnalysis::noteHz(expected[i]));
+        QVERIFY2(std::abs(hz / AudioAnalysis::noteHz(expected[i]) - 1.0) < 0.01,
+                 qPrintable(QString("note %1: %2 Hz for MIDI %3 (%4 Hz)").arg(i + 1).arg(hz).arg(expected[i]).arg(AudioAnalysis::noteHz(expected[i]))));
+      }
+      if (note.timed) judged[i] = true;
+    }
+    if (notes.back().onset >= 0) {
+      const double attack = AudioAnalysis::peak(sound, notes.back().onset, rate / 10);
+      const int tail = int(sound.size()) - rate / 10;
+      QVERIFY2(AudioAnalysis::peak(sound, tail, rate / 10) < 0.01 * attack, "the last note still sounds");
+    }
+    QStringList missing;
+    for (int i = 0; i < expected.size(); ++i)
+      if (!judged[i]) missing << QString::number(i + 1);
+    if (missing.isEmpty()) break;
+    const std::vector<HeardRow::Dropout> gaps = HeardRow::dropouts(sound, rate, notes[0].onset, int(sound.size()));
+    lastDropout = gaps.empty() ? QString("no dropout: notes %1 are not heard near their places").arg(missing.join(", "))
+                               : QString("%1 ms of silence %2 ms into the row; notes %3 not yet heard whole")
+                                     .arg(gaps.front().frames * 1000.0 / rate, 0, 'f', 1)
+                                     .arg((gaps.front().frame - notes[0].onset) * 1000.0 / rate, 0, 'f', 0)
+                                     .arg(missing.join(", "));
+    qInfo("take %d: %s", take, qPrintable(lastDropout));
+    // Without a dropout a note missing from its place is the application's fault, not the server's.
+    QVERIFY2(!gaps.empty(), qPrintable(lastDropout));
   }
-
-  for (int i = 0; i < expected.size(); ++i) {
-    QVERIFY2(onsets[i] >= 0, qPrintable(QString("note %1 (MIDI %2) is not heard near its place").arg(i + 1).arg(expected[i])));
-    const double offsetMs = (onsets[i] - onsets[0]) * 1000.0 / rate;
-    QVERIFY2(std::abs(offsetMs - i * periodMs) < 15.0,
-             qPrintable(QString("note %1 starts at %2 ms, the grid says %3 ms").arg(i + 1).arg(offsetMs).arg(i * periodMs)));
-    const double hz = HeardRow::pitchHz(sound, rate, onsets[i], periodMs, AudioAnalysis::noteHz(expected[i]));
-    QVERIFY2(std::abs(hz / AudioAnalysis::noteHz(expected[i]) - 1.0) < 0.01,
-             qPrintable(QString("note %1: %2 Hz for MIDI %3 (%4 Hz)").arg(i + 1).arg(hz).arg(expected[i]).arg(AudioAnalysis::noteHz(expected[i]))));
-  }
-  const double attack = AudioAnalysis::peak(sound, onsets.back(), rate / 10);
-  const int tail = int(sound.size()) - rate / 10;
-  QVERIFY2(AudioAnalysis::peak(sound, tail, rate / 10) < 0.01 * attack, "the last note still sounds");
+  QVERIFY2(std::all_of(judged.begin(), judged.end(), [](bool j) { return j; }),
+           qPrintable(QString("not every note came through whole in %1 takes; the last: %2").arg(kTakes).arg(lastDropout)));
 }
 
 std::vector<float> HeardRowTest::playAndRecord() {

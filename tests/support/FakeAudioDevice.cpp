@@ -10,11 +10,13 @@ struct FakeAudioDevice::State {
   std::condition_variable changed;
   bool available = true;
   bool blocked = false;
+  bool stalled = false;
   bool closing = false;  // the device object is going away
   std::chrono::milliseconds openDelay{0};
   std::chrono::milliseconds startStall{0};
   int opens = 0;
   bool open = false;
+  Clock::time_point openedAt;
   unsigned killSerial = 0;
 
   std::vector<float> samples;
@@ -75,8 +77,10 @@ class FakeAudioDevice::Output : public AudioOutput {
         if (state_->changed.wait_until(lock, due, over)) return;
       }
       source_.render(period, left.data(), right.data());
-      std::lock_guard lock(state_->mutex);
+      std::unique_lock lock(state_->mutex);
       for (int i = 0; i < period; ++i) state_->samples.push_back(0.5f * (left[i] + right[i]));
+      // Writing to a stalled server: stuck here, even when asked to stop.
+      state_->changed.wait(lock, [this] { return !state_->stalled; });
     }
   }
 
@@ -103,13 +107,14 @@ FakeAudioDevice::~FakeAudioDevice() {
   std::lock_guard lock(state_->mutex);
   state_->closing = true;
   state_->blocked = false;
+  state_->stalled = false;
   state_->changed.notify_all();
 }
 
 AudioOutputFactory FakeAudioDevice::factory() {
   return [state = state_](AudioSource& source, QString* failure) -> std::unique_ptr<AudioOutput> {
     std::unique_lock lock(state->mutex);
-    state->changed.wait(lock, [&] { return !state->blocked; });
+    state->changed.wait(lock, [&] { return !state->blocked && !state->stalled; });
     if (state->openDelay.count() > 0) {
       lock.unlock();
       std::this_thread::sleep_for(state->openDelay);
@@ -121,6 +126,7 @@ AudioOutputFactory FakeAudioDevice::factory() {
     }
     ++state->opens;
     state->open = true;
+    state->openedAt = Clock::now();
     lock.unlock();
     return std::make_unique<Output>(state, source);
   };
@@ -147,6 +153,12 @@ void FakeAudioDevice::setOpenBlocked(bool blocked) {
   state_->changed.notify_all();
 }
 
+void FakeAudioDevice::setStalled(bool stalled) {
+  std::lock_guard lock(state_->mutex);
+  state_->stalled = stalled;
+  state_->changed.notify_all();
+}
+
 void FakeAudioDevice::killOpenOutput() {
   std::lock_guard lock(state_->mutex);
   ++state_->killSerial;
@@ -161,6 +173,11 @@ int FakeAudioDevice::openCount() const {
 bool FakeAudioDevice::isOpen() const {
   std::lock_guard lock(state_->mutex);
   return state_->open;
+}
+
+FakeAudioDevice::Clock::time_point FakeAudioDevice::openedAt() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->openedAt;
 }
 
 FakeAudioDevice::Capture FakeAudioDevice::takeCapture() {

@@ -9,7 +9,7 @@
 // A stand-in for the sound card, plugged into FluidSynthPlayer through its output factory. An open
 // output pulls sound at real-time pace, one period at a time, and keeps it; the device can refuse
 // to open (no sound server), stop pulling while open (the server quit), take long to open or not
-// answer at all, and come back.
+// answer at all (the server stalled), and come back.
 class FakeAudioDevice {
  public:
   using Clock = std::chrono::steady_clock;
@@ -39,9 +39,14 @@ class FakeAudioDevice {
   void setStartStall(std::chrono::milliseconds stall);
   void setOpenBlocked(bool blocked);  // true: opening waits until this is set false again
   void killOpenOutput();              // the open output stops pulling; it stays "open" until closed
+  // The sound server stops answering, as one paused with SIGSTOP: opening waits, an open output's
+  // thread waits inside its write after the current period, and closing the output waits for that
+  // thread, all until the server answers again (or the device object goes away).
+  void setStalled(bool stalled);
 
   int openCount() const;  // successful opens so far
   bool isOpen() const;
+  Clock::time_point openedAt() const;  // when the latest output opened
 
   // The sound since the previous take (or since the first open).
   Capture takeCapture();

@@ -7,24 +7,68 @@
 
 namespace HeardRow {
 
+namespace {
+
+// The attack nearest `place`, within a quarter period (at most 50 ms) either side; -1 when none.
+int nearestAttack(const std::vector<int>& attacks, double place, int sampleRate, double periodMs) {
+  double nearest = std::min(periodMs / 4, 50.0) * sampleRate / 1000;
+  int found = -1;
+  for (int attack : attacks) {
+    const double distance = std::abs(attack - place);
+    if (distance <= nearest) {
+      nearest = distance;
+      found = attack;
+    }
+  }
+  return found;
+}
+
+bool anyWithin(const std::vector<Dropout>& gaps, int from, int to) {
+  return std::any_of(gaps.begin(), gaps.end(),
+                     [&](const Dropout& gap) { return gap.frame < to && gap.frame + gap.frames > from; });
+}
+
+}  // namespace
+
 std::vector<int> onsets(const std::vector<float>& sound, int sampleRate, int notes, double periodMs) {
   std::vector<int> found(notes, -1);
   const std::vector<int> attacks = AudioAnalysis::onsets(sound, sampleRate);
   if (attacks.empty() || notes == 0) return found;
   found[0] = attacks.front();
-  const double reach = std::min(periodMs / 4, 50.0) * sampleRate / 1000;
-  for (int i = 1; i < notes; ++i) {
-    const double place = found[0] + i * periodMs * sampleRate / 1000;
-    double nearest = reach;
-    for (int attack : attacks) {
-      const double distance = std::abs(attack - place);
-      if (distance <= nearest) {
-        nearest = distance;
-        found[i] = attack;
-      }
-    }
-  }
+  for (int i = 1; i < notes; ++i)
+    found[i] = nearestAttack(attacks, found[0] + i * periodMs * sampleRate / 1000, sampleRate, periodMs);
   return found;
+}
+
+std::vector<NoteHeard> notesHeard(const std::vector<float>& sound, int sampleRate, int notes, double periodMs) {
+  std::vector<NoteHeard> heard(notes);
+  const std::vector<int> attacks = AudioAnalysis::onsets(sound, sampleRate);
+  if (attacks.empty() || notes == 0) return heard;
+  const double period = periodMs * sampleRate / 1000;
+  const int lead = sampleRate / 50;  // 20 ms before an attack: a dropout there may be what looks like it
+  // Digital silence before the first note is only the silence before the row.
+  const std::vector<Dropout> gaps = dropouts(sound, sampleRate, attacks.front(), int(sound.size()));
+  int anchor = attacks.front(), anchorIndex = 0;
+  for (int i = 0; i < notes; ++i) {
+    // Where it should be, moved on by the dropouts since the anchor.
+    double place = anchor + (i - anchorIndex) * period;
+    for (const Dropout& gap : gaps)
+      if (gap.frame > anchor && gap.frame < place) place += gap.frames;
+    NoteHeard& note = heard[i];
+    note.onset = i == 0 ? anchor : nearestAttack(attacks, place, sampleRate, periodMs);
+    if (note.onset < 0) continue;
+    note.whole = !anyWithin(gaps, note.onset - lead, note.onset + int(period));
+    if (!note.whole) continue;
+    if (anyWithin(gaps, anchor, note.onset - lead)) {
+      anchor = note.onset;  // measured afresh from here on
+      anchorIndex = i;
+      continue;
+    }
+    note.timed = true;
+    note.offGridMs = ((note.onset - anchor) - (i - anchorIndex) * period) * 1000.0 / sampleRate;
+    heard[anchorIndex].timed = true;  // its distance to this note has been measured
+  }
+  return heard;
 }
 
 double pitchHz(const std::vector<float>& sound, int sampleRate, int onset, double periodMs, double expectedHz) {

@@ -25,4 +25,19 @@ struct Dropout {
 // that long.
 std::vector<Dropout> dropouts(const std::vector<float>& sound, int sampleRate, int from, int to, double minMs = 1.0);
 
+// One note of a take as far as a dropout lets it be judged. A sound server that ran dry plays
+// digital silence and then the rest of the stream that much later, so a dropout shifts every
+// later note and may pass for an attack where the sound resumes.
+struct NoteHeard {
+  int onset = -1;      // its attack, the one nearest its place; -1 when none lies near it
+  bool whole = false;  // no dropout at its attack or in its period: its pitch can be judged
+  // Whole, and no dropout between it and the note its place is measured from (the last whole note
+  // after a dropout, or the first), or it is that note and a later one was measured from it.
+  bool timed = false;
+  double offGridMs = 0;  // when timed: how far it starts from its place on the grid
+};
+// The notes of a row on a grid of `periodMs`, found as onsets() does, but measured after a dropout
+// from the first whole note that follows it.
+std::vector<NoteHeard> notesHeard(const std::vector<float>& sound, int sampleRate, int notes, double periodMs);
+
 }  // namespace HeardRow
