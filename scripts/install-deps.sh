@@ -15,6 +15,8 @@ fi
 if [ "${1:-}" = "--tests" ]; then
   # desktop-file-utils and appstream validate the installed files; dpkg-dev builds the .deb.
   packages+=(desktop-file-utils appstream dpkg-dev)
+  # A window manager, real input and xprop for the random user on a desktop (tests/desktop).
+  packages+=(openbox xdotool x11-utils)
 fi
 
 missing=()
