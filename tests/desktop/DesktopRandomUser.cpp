@@ -1,7 +1,5 @@
 #include "DesktopRandomUser.h"
 
-#include "SinkSilence.h"
-
 #include <QDir>
 #include <QThread>
 
@@ -9,12 +7,9 @@
 
 namespace {
 
-constexpr int kStartMs = 60000;      // the sanitizer build starts slowly on a busy machine
-constexpr int kFirstQuitMs = 5000;
-constexpr int kQuitMs = 20000;
-constexpr int kAnswerMs = 10000;     // for a window to come, go or take the focus
-constexpr int kReleaseTailMs = 5000; // the longest release and reverberation of a let-go note
-constexpr int kEpisodeMin = 20, kEpisodeSpread = 40;
+constexpr int kStartMs = 60000;  // the sanitizer build starts slowly on a busy machine
+// Short episodes: a note left sounding is heard before later actions happen to silence it.
+constexpr int kEpisodeMin = 8, kEpisodeSpread = 25;
 
 const QStringList kIntervalAnswers = {QStringLiteral("+M3"), QStringLiteral("-P5"), QStringLiteral("+m2"),
                                       QStringLiteral("-M6"), QStringLiteral("+P8"), QStringLiteral("+tt"),
@@ -111,7 +106,7 @@ bool DesktopRandomUser::act() {
   else if (pick < 82) statsWithChord();
   else if (pick < 86) instrumentList();
   else if (pick < 90) otherWindow();
-  else if (pick < 98) pause();
+  else if (pick < 99) pause();
   else goesOn = quit();
   // A person's moment between two actions.
   sleep(below(150));
@@ -162,7 +157,7 @@ bool DesktopRandomUser::hold() {
   static const K kinds[] = {K::Key, K::Key, K::Key, K::Key, K::Key, K::Key, K::Light, K::Light, K::Box, K::Switch};
   const MainWindowPlace& place = randomPlace(kinds[below(static_cast<int>(std::size(kinds)))]);
   const QPoint at = pointIn(place);
-  const int interruption = below(12);
+  const int interruption = below(16);
   const int heldMs = 50 + below(600);
   static const char* const interruptions[] = {"Alt+H opens the menu", "the window is minimised", "the alert opens",
                                               "space is pressed", "n is pressed", "Tab is pressed",
@@ -404,99 +399,6 @@ bool DesktopRandomUser::quit() {
     XDo::key(QStringLiteral("Return"));
   }
   return false;
-}
-
-void DesktopRandomUser::releaseEverything() {
-  if (buttonHeld_) XDo::release();
-  buttonHeld_ = false;
-}
-
-void DesktopRandomUser::answerAlert() {
-  const XDo::Window alert = app_.visibleAlert();
-  if (!alert) return;
-  XDo::activate(alert);
-  waitForActive(alert, 2000);
-  XDo::key(QStringLiteral("Return"));
-  for (int i = 0; i < kAnswerMs / 100 && app_.visibleAlert(); ++i) sleep(100);
-}
-
-bool DesktopRandomUser::waitForActive(XDo::Window window, int timeoutMs) {
-  for (int waited = 0; waited < timeoutMs; waited += 50) {
-    if (XDo::run({QStringLiteral("getactivewindow")}).trimmed().toULongLong() == window) return true;
-    sleep(50);
-  }
-  return false;
-}
-
-QString DesktopRandomUser::settle() {
-  // Every button and key let go, the menu and pop-ups closed, the alert answered, the main window
-  // back in front.
-  releaseEverything();
-  XDo::key(QStringLiteral("Escape"));
-  XDo::key(QStringLiteral("Escape"));
-  answerAlert();
-  if (app_.visibleAlert()) return QStringLiteral("the alert does not close with Return");
-  restoreMainWindow();
-  if (!waitForActive(app_.mainWindow(), kAnswerMs))
-    return QStringLiteral("the main window does not come to the front (%1)").arg(XDo::properties(app_.mainWindow()).simplified());
-  if (XDo::isMinimised(app_.mainWindow())) return QStringLiteral("the main window stays minimised");
-  return {};
-}
-
-QString DesktopRandomUser::checkAfterEpisode() {
-  note(QStringLiteral("let go of everything, press Stop and listen"));
-  if (!app_.running()) return QStringLiteral("the application ended by itself (%1)").arg(app_.howItEnded());
-  if (const QString failed = settle(); !failed.isEmpty()) return failed;
-  content_ = app_.content();
-  XDo::click(screenPoint(pointIn(MainWindowPlaces::named(QStringLiteral("ButtonStop")))));
-  ++silenceChecks_;
-  QString error;
-  const SinkSilence::Heard heard = SinkSilence::waitForSilence(options_.monitor, kReleaseTailMs, &error);
-  if (!error.isEmpty()) return error;
-  if (!heard.silent)
-    return QStringLiteral("a note sounds with every button and key let go and Stop pressed: %1").arg(heard.describe());
-  if (!menuOpensAndCloses()) return QStringLiteral("the main window does not answer: Alt+H opens no menu, or Escape does not close it");
-  if (!app_.running()) return QStringLiteral("the application ended by itself (%1)").arg(app_.howItEnded());
-  return {};
-}
-
-bool DesktopRandomUser::menuOpensAndCloses() {
-  const QList<XDo::Window> before = app_.otherVisibleWindows();
-  const auto menuShown = [this, &before] {
-    for (XDo::Window window : app_.otherVisibleWindows())
-      if (!before.contains(window)) {
-        // The menu drops from the menu bar at the window's left edge.
-        const QRect menu = XDo::geometry(window);
-        if (qAbs(menu.top() - content_.top()) < 10 && qAbs(menu.left() - content_.left()) < 40) return true;
-      }
-    return false;
-  };
-  XDo::key(QStringLiteral("alt+h"));
-  bool shown = false;
-  for (int waited = 0; waited < kAnswerMs && !(shown = menuShown()); waited += 100) sleep(100);
-  XDo::key(QStringLiteral("Escape"));
-  if (!shown) return false;
-  for (int waited = 0; waited < kAnswerMs; waited += 100) {
-    if (!menuShown()) return true;
-    sleep(100);
-  }
-  return false;
-}
-
-QString DesktopRandomUser::checkAfterQuit() {
-  releaseEverything();
-  if (!app_.waitForExit(kFirstQuitMs)) {
-    // The command went where it could not quit (the focus in a pop-up, on the desktop while the
-    // window was minimised): it is given again from the main window, which must then quit.
-    ++quitsRepeated_;
-    note(QStringLiteral("still running: quit again by Ctrl+Q from the main window"));
-    if (const QString failed = settle(); !failed.isEmpty()) return failed;
-    XDo::key(QStringLiteral("ctrl+q"));
-    if (!app_.waitForExit(kQuitMs)) return QStringLiteral("the application did not quit within %1 ms").arg(kQuitMs);
-  }
-  if (app_.howItEnded() != QStringLiteral("exit code 0"))
-    return QStringLiteral("the application quit with %1").arg(app_.howItEnded());
-  return {};
 }
 
 QString DesktopRandomUser::failure(const QString& what) {

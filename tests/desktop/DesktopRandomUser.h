@@ -36,6 +36,11 @@ class DesktopRandomUser {
   QString reach() const;
 
  private:
+  static constexpr int kFirstQuitMs = 5000;
+  static constexpr int kQuitMs = 20000;
+  static constexpr int kAnswerMs = 10000;      // for a window to come, go or take the focus
+  static constexpr int kReleaseTailMs = 5000;  // the release and reverberation of a let-go note
+
   // Each returns false when it asked the application to quit.
   bool act();
   void clickPlace();
@@ -62,7 +67,7 @@ class DesktopRandomUser {
   void answerAlert();
   void restoreMainWindow();
   bool waitForActive(XDo::Window window, int timeoutMs);
-  bool menuOpensAndCloses();
+  QString menuOpensAndCloses();
 
   QPoint screenPoint(QPoint contentPoint) const { return content_.topLeft() + contentPoint; }
   QPoint pointIn(const MainWindowPlace& place);
