@@ -321,8 +321,12 @@ void DesktopRandomUser::minimiseAndRestore() {
 
 void DesktopRandomUser::restoreMainWindow() {
   XDo::activate(app_.mainWindow());
-  if (minimised_) ++restorations_;
+  if (!minimised_) return;
   minimised_ = false;
+  ++restorations_;
+  // Its pop-ups and alert come back with it, a moment later.
+  for (int waited = 0; waited < kAnswerMs && XDo::isMinimised(app_.mainWindow()); waited += 100) sleep(100);
+  sleep(200);
 }
 
 void DesktopRandomUser::pressKey() {
@@ -411,6 +415,10 @@ QString DesktopRandomUser::failure(const QString& what) {
   if (!options_.artifacts.isEmpty()) {
     const QString screen = QStringLiteral("%1/seed-%2-failure.png").arg(options_.artifacts).arg(options_.seed);
     if (XDo::saveScreen(screen)) report += QStringLiteral("\nthe screen: %1").arg(screen);
+  }
+  if (app_.running()) {
+    report += QStringLiteral("\nthe application's windows:");
+    for (XDo::Window window : XDo::windowsOf(app_.pid(), false)) report += QStringLiteral("\n  ") + XDo::describe(window);
   }
   const QString log = app_.logTail(30).trimmed();
   if (!log.isEmpty()) report += QStringLiteral("\nthe application's last output:\n%1").arg(log);

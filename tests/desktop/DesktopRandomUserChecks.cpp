@@ -26,9 +26,12 @@ bool DesktopRandomUser::waitForActive(XDo::Window window, int timeoutMs) {
 }
 
 QString DesktopRandomUser::settle() {
-  // Every button and key let go, the menu and pop-ups closed, the alert answered, the main window
-  // back in front.
+  // Every button and key let go, the main window back on screen (a minimised window takes its
+  // pop-ups and its alert with it, and they come back with it), the menu and pop-ups closed, the
+  // alert answered, and the main window in front.
   releaseEverything();
+  restoreMainWindow();
+  answerAlert();
   XDo::key(QStringLiteral("Escape"));
   XDo::key(QStringLiteral("Escape"));
   answerAlert();

@@ -71,6 +71,21 @@ bool XDo::isMinimised(Window window) {
   return properties(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
 }
 
+QString XDo::describe(Window window) {
+  const QString info = runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+  const QRegularExpressionMatch name = QRegularExpression(QStringLiteral("xwininfo: Window id: \\S+ (.*)")).match(info);
+  const QRegularExpressionMatch state = QRegularExpression(QStringLiteral("Map State: (\\S+)")).match(info);
+  const QRect at = geometry(window);
+  return QStringLiteral("%1 %2 %3, %4x%5 at %6,%7")
+      .arg(window)
+      .arg(name.hasMatch() ? name.captured(1) : QStringLiteral("(gone)"),
+           state.hasMatch() ? state.captured(1) : QString())
+      .arg(at.width())
+      .arg(at.height())
+      .arg(at.x())
+      .arg(at.y());
+}
+
 void XDo::moveTo(QPoint screen) { run({QStringLiteral("mousemove"), point(screen.x()), point(screen.y())}); }
 
 void XDo::click(QPoint screen) {

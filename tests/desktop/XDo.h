@@ -23,6 +23,8 @@ class XDo {
   // The window's title and state as xprop reads them; empty when xprop cannot read the window.
   static QString properties(Window window);
   static bool isMinimised(Window window);
+  // One line on the window for a report: its title, whether it is mapped, where it lies.
+  static QString describe(Window window);
 
   static void moveTo(QPoint screen);
   static void press() { run({QStringLiteral("mousedown"), QStringLiteral("1")}); }
