@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kStartMs = 60000;  // the sanitizer build starts slowly on a busy machine
+constexpr int kSettleMs = 300;   // for the sanitizer build to handle an input on a busy machine
 // Short episodes: a note left sounding is heard before later actions happen to silence it.
 constexpr int kEpisodeMin = 8, kEpisodeSpread = 25;
 
@@ -176,7 +177,9 @@ bool DesktopRandomUser::hold() {
   XDo::moveTo(screenPoint(at));
   XDo::press();
   buttonHeld_ = true;
-  sleep(heldMs / 2);
+  // An interruption comes once the press has surely been handled, and the button is let go once
+  // what it opened is surely open, however slow the build: the order is the seed's, not the clock's.
+  sleep(heldMs / 2 + (interrupted ? kSettleMs : 0));
   bool goesOn = true;
   switch (interruption) {
     case 0:
@@ -204,7 +207,7 @@ bool DesktopRandomUser::hold() {
       // An uninterrupted hold now and then slides along before it lets go.
       for (int moves = below(3); moves > 0; --moves) XDo::moveTo(screenPoint(pointIn(randomPlace(place.kind))));
   }
-  sleep(heldMs - heldMs / 2);
+  sleep(heldMs - heldMs / 2 + (interrupted ? 2 * kSettleMs : 0));
   XDo::release();
   buttonHeld_ = false;
   // What the interruption opened is dealt with later, by the actions that follow or at the end.
