@@ -54,7 +54,8 @@ QString DesktopRandomUser::run() {
     if (const QString failed = startEpisode(); !failed.isEmpty()) return failure(failed);
     const int length = kEpisodeMin + below(kEpisodeSpread);
     bool quitting = false;
-    for (int i = 0; i < length && actions_ < options_.actions && !quitting; ++i) {
+    listenNow_ = false;
+    for (int i = 0; i < length && actions_ < options_.actions && !quitting && !listenNow_; ++i) {
       ++actions_;
       quitting = !act();
     }
@@ -210,6 +211,8 @@ bool DesktopRandomUser::hold() {
   sleep(heldMs - heldMs / 2 + (interrupted ? 2 * kSettleMs : 0));
   XDo::release();
   buttonHeld_ = false;
+  // Half the time the episode ends here, when what the interruption left behind is still there.
+  listenNow_ = below(2) == 0 && interruption < 3;
   // What the interruption opened is dealt with later, by the actions that follow or at the end.
   return goesOn;
 }

@@ -88,6 +88,7 @@ class DesktopRandomUser {
   QStringList recent_;
   bool buttonHeld_ = false;
   bool minimised_ = false;
+  bool listenNow_ = false;  // the episode ends after this action
 
   int actions_ = 0, episodes_ = 0, menusOpened_ = 0, holds_ = 0, holdsInterrupted_ = 0, answersTyped_ = 0;
   int minimisations_ = 0, restorations_ = 0, alertsSeen_ = 0, quits_ = 0, quitsRepeated_ = 0, silenceChecks_ = 0;
