@@ -22,6 +22,8 @@ if [ "${1:-}" = "--tests" ]; then
   # desktop-file-utils and appstream validate the installed files; lintian checks the .deb as
   # Debian does (man-db lets it read the manual page).
   packages+=(desktop-file-utils appstream lintian man-db)
+  # A window manager, real input and xprop for the random user on a desktop (tests/desktop).
+  packages+=(openbox xdotool x11-utils)
 fi
 
 missing=()
