@@ -9,7 +9,7 @@ namespace {
 using Kind = PlayerWorker::Command::Kind;
 // Long enough for a device to close normally (a few milliseconds); the application's close must
 // not wait long for one whose sound server does not answer.
-constexpr std::chrono::milliseconds kQuitPatience{200};
+constexpr std::chrono::milliseconds kQuitPatience{100};
 }  // namespace
 
 FluidSynthPlayer::FluidSynthPlayer() : FluidSynthPlayer(Options{}) {}
