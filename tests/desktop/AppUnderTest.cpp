@@ -88,13 +88,16 @@ void AppUnderTest::stop() {
 QRect AppUnderTest::content() const {
   const QRect window = XDo::geometry(main_);
   if (window.isEmpty()) return {};
-  // The menu bar lies inside the window, above the content of fixed size.
-  return QRect(window.left(), window.bottom() + 1 - MainWindowPlaces::kContentHeight, MainWindowPlaces::kContentWidth,
-               MainWindowPlaces::kContentHeight);
+  // The menu bar lies inside the window, above the content, which Test mode makes shorter.
+  const int menuBar = menuBarHeight();
+  return QRect(window.left(), window.top() + menuBar, MainWindowPlaces::kContentWidth, window.height() - menuBar);
 }
 
 int AppUnderTest::menuBarHeight() const {
-  return XDo::geometry(main_).height() - MainWindowPlaces::kContentHeight;
+  // The two heights of the content differ by far more than a menu bar is high.
+  const int height = XDo::geometry(main_).height();
+  return height >= MainWindowPlaces::kContentHeight ? height - MainWindowPlaces::kContentHeight
+                                                    : height - MainWindowPlaces::kTestContentHeight;
 }
 
 QList<XDo::Window> AppUnderTest::otherVisibleWindows() const {

@@ -18,6 +18,7 @@ namespace MainWindowPlaces {
 
 constexpr int kContentWidth = 751;
 constexpr int kContentHeight = 680;
+constexpr int kTestContentHeight = 533;  // Test mode cuts the aids off the bottom
 
 const QList<MainWindowPlace>& all();
 // The places of one kind, e.g. every key of the keyboard.
