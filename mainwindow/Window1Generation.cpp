@@ -2,6 +2,7 @@
 #include "mainwindow/Window1.h"
 
 #include "engine/Vocabulary.h"
+#include "mainwindow/HeldNotes.h"
 #include "mainwindow/IntBox.h"
 #include "mainwindow/IntMenu.h"
 #include "mainwindow/IntSelBox.h"
@@ -56,6 +57,7 @@ void Window1::NewRow() {
 }
 
 void Window1::ButtonNew_Action() {
+  heldNotes_->releaseAll();  // a new row starts afresh: nothing pressed before it sounds on
   if (IntSelTally() == 0) {
     showNoIntervalAlert();
     return;

@@ -5,15 +5,9 @@
 #include "mainwindow/HeldNotes.h"
 #include "mainwindow/key.h"
 
-#include <QPushButton>
-#include <QRadioButton>
-
 void Window1::setUpHeldNotes() {
+  // Stop, New and a change of mode end every held note in their handlers.
   connect(heldNotes_.get(), &HeldNotes::ended, this, &Window1::heldNoteEnded);
-  // A new row and a change of mode start afresh: nothing pressed before them sounds on. (Stop ends
-  // them in its handler; New stops the row only while it plays.)
-  connect(ButtonNew, &QPushButton::clicked, heldNotes_.get(), &HeldNotes::releaseAll);
-  connect(RadioTest, &QRadioButton::toggled, heldNotes_.get(), &HeldNotes::releaseAll);
 }
 
 void Window1::holdNote(const QObject* control, int n) {

@@ -4,6 +4,7 @@
 #include "controls/AutoButton.h"
 #include "controls/PictureCanvas.h"
 #include "controls/ShapeWidget.h"
+#include "mainwindow/HeldNotes.h"
 #include "mainwindow/IntBox.h"
 #include "mainwindow/NoteBox.h"
 #include "platform/HeldKeys.h"
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 
 void Window1::RadioTest_Action() {
+  heldNotes_->releaseAll();
   if (NumIntsDirty_) {
     ResetButtons();
     NumIntsDirty_ = false;
@@ -41,6 +43,7 @@ void Window1::RadioTest_Action() {
 }
 
 void Window1::RadioPractice_Action() {
+  heldNotes_->releaseAll();
   results_.restart();
   for (QWidget* item : std::initializer_list<QWidget*>{GroupAvScore, StaticTestTime, GroupAvTime, StaticText14, GroupTestTime})
     item->setEnabled(false);
