@@ -31,7 +31,8 @@ QueueLength::Rule PulseAudioOutput::queueRule() {
   QueueLength::Rule rule = QueueLength::kRule;
   bool given = false;
   const int userMs = qEnvironmentVariableIntValue("PULSE_LATENCY_MSEC", &given);
-  if (given && userMs > 0) rule.floor = QueueLength::Ms(userMs);
+  // libpulse itself gives every stream that length, and keeps it: the queue is fixed there.
+  if (given && userMs > 0) rule.floor = rule.ceiling = QueueLength::Ms(userMs);
   return rule;
 }
 
@@ -125,7 +126,10 @@ void PulseAudioOutput::raisePriority() {
   if (threadId_ == 0) return;
   QString why;
   priority_ = RealtimePriority::raise(threadId_, kRealtimePriority, &why);
-  AudioLibraryLog::add("PulseAudio", priorityReport(priority_, why));
+  // Told when it differs from the previous device's, not at every opening after a rest.
+  static std::atomic<int> told{-1};
+  if (told.exchange(int(priority_)) != int(priority_))
+    AudioLibraryLog::add("PulseAudio", priorityReport(priority_, why));
 }
 
 bool PulseAudioOutput::startStream(QString* failure) {

@@ -21,7 +21,7 @@ class PulseAudioOutput : public AudioOutput {
   static constexpr int kPeriodFrames = 256;   // the server asks for at least this much at a time
   static constexpr int kRealtimePriority = 10;  // low: below the sound server's own threads
 
-  // The rule the player uses: PULSE_LATENCY_MSEC, when the user has set it, is the starting length.
+  // The rule the player uses; PULSE_LATENCY_MSEC, when the user has set it, fixes the length.
   static QueueLength::Rule queueRule();
   static AudioOutputFactory factory(QueueLength::Rule rule = queueRule());
 

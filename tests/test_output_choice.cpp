@@ -60,8 +60,8 @@ class OutputChoiceTest : public QObject {
   void firstThatOpensWins();
   void noneOpensNamesEveryReason();
   void pulseAudioWithoutServerFallsBack();
-  void userLatencyIsTheStartingLength_data();
-  void userLatencyIsTheStartingLength();
+  void userLatencyFixesTheLength_data();
+  void userLatencyFixesTheLength();
 };
 
 void OutputChoiceTest::firstThatOpensWins() {
@@ -95,22 +95,26 @@ void OutputChoiceTest::pulseAudioWithoutServerFallsBack() {
   QCOMPARE(next.attempts, 1);
 }
 
-void OutputChoiceTest::userLatencyIsTheStartingLength_data() {
+void OutputChoiceTest::userLatencyFixesTheLength_data() {
   QTest::addColumn<QByteArray>("value");
   QTest::addColumn<int>("floorMs");
-  QTest::newRow("unset") << QByteArray() << 20;
-  QTest::newRow("set") << QByteArray("50") << 50;
-  QTest::newRow("not a number") << QByteArray("fast") << 20;
-  QTest::newRow("zero") << QByteArray("0") << 20;
+  QTest::addColumn<int>("ceilingMs");
+  QTest::newRow("unset") << QByteArray() << 20 << 80;
+  QTest::newRow("set") << QByteArray("50") << 50 << 50;
+  QTest::newRow("set above the ceiling") << QByteArray("200") << 200 << 200;
+  QTest::newRow("not a number") << QByteArray("fast") << 20 << 80;
+  QTest::newRow("zero") << QByteArray("0") << 20 << 80;
 }
 
-void OutputChoiceTest::userLatencyIsTheStartingLength() {
+void OutputChoiceTest::userLatencyFixesTheLength() {
   QFETCH(QByteArray, value);
   QFETCH(int, floorMs);
+  QFETCH(int, ceilingMs);
   ScopedEnvironment latency("PULSE_LATENCY_MSEC", value);
   if (value.isNull()) qunsetenv("PULSE_LATENCY_MSEC");
-  QCOMPARE(PulseAudioOutput::queueRule().floor, QueueLength::Ms(floorMs));
-  QCOMPARE(PulseAudioOutput::queueRule().ceiling, QueueLength::kRule.ceiling);
+  const QueueLength::Rule rule = PulseAudioOutput::queueRule();
+  QCOMPARE(rule.floor, QueueLength::Ms(floorMs));
+  QCOMPARE(rule.ceiling, QueueLength::Ms(ceilingMs));
 }
 
 QTEST_GUILESS_MAIN(OutputChoiceTest)

@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <numbers>
@@ -87,12 +88,17 @@ pid_t serverPid() {
   return pid_t(file.readAll().trimmed().toInt());
 }
 
-// Crossings of zero upwards per second: a tone's frequency.
-double upwardCrossingsPerSecond(const std::vector<float>& samples, int sampleRate) {
-  int crossings = 0;
+// A tone's frequency from the median time between its upward crossings of zero, which a gap
+// (a busy machine) does not change.
+double toneFrequency(const std::vector<float>& samples, int sampleRate) {
+  std::vector<double> crossings, periods;
   for (size_t i = 1; i < samples.size(); ++i)
-    if (samples[i - 1] < 0 && samples[i] >= 0) ++crossings;
-  return crossings * double(sampleRate) / double(samples.size());
+    if (samples[i - 1] < 0 && samples[i] >= 0)
+      crossings.push_back(double(i - 1) + samples[i - 1] / (samples[i - 1] - samples[i]));
+  for (size_t i = 1; i < crossings.size(); ++i) periods.push_back(crossings[i] - crossings[i - 1]);
+  if (periods.empty()) return 0;
+  std::nth_element(periods.begin(), periods.begin() + long(periods.size() / 2), periods.end());
+  return sampleRate / periods[periods.size() / 2];
 }
 
 }  // namespace
@@ -124,19 +130,24 @@ void PulseOutputTest::playsTheToneAtItsRate() {
   QVERIFY(waitFor([&] { return tone.frames() > 0; }, Ms(3000)));
 
   // Pulled at the sample rate, over two seconds, within the queue's length and a period or two.
-  // A null sink takes its first two seconds at its own pace, so they are left out.
+  // A null sink takes its first two seconds at its own pace, so they are left out. An underflow
+  // (a busy machine) makes the server skip and ask for more, never for less.
   std::this_thread::sleep_for(Ms(2500));
   const long long pulledBefore = tone.frames();
+  const int underflowsBefore = output->underflows();
   const auto start = Clock::now();
   std::this_thread::sleep_for(Ms(2000));
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   const double pulled = double(tone.frames() - pulledBefore);
-  QVERIFY2(std::abs(pulled - seconds * tone.sampleRate()) < 0.05 * tone.sampleRate(),
-           qPrintable(QStringLiteral("%1 frames pulled in %2 s (%3 underflows, queue %4 ms)")
-                          .arg(pulled)
-                          .arg(seconds)
-                          .arg(output->underflows())
-                          .arg(output->queueLength().count())));
+  const double expected = seconds * tone.sampleRate();
+  const bool underflowed = output->underflows() != underflowsBefore;
+  const QString pace = QStringLiteral("%1 frames pulled in %2 s (%3 underflows, queue %4 ms)")
+                           .arg(pulled)
+                           .arg(seconds)
+                           .arg(output->underflows())
+                           .arg(output->queueLength().count());
+  QVERIFY2(pulled > 0.95 * expected, qPrintable(pace));
+  if (!underflowed) QVERIFY2(pulled < 1.05 * expected, qPrintable(pace));
   // The one thread that talks to the server renders too.
   QCOMPARE(tone.thread(), output->threadId());
 
@@ -144,8 +155,8 @@ void PulseOutputTest::playsTheToneAtItsRate() {
   const long long end = recorder.frames();
   QVERIFY(end > recorder.sampleRate());
   const std::vector<float> lastSecond = recorder.samples(end - recorder.sampleRate(), end);
-  const double hz = upwardCrossingsPerSecond(lastSecond, recorder.sampleRate());
-  QVERIFY2(std::abs(hz - kToneHz) < 5, qPrintable(QStringLiteral("heard %1 Hz").arg(hz)));
+  const double hz = toneFrequency(lastSecond, recorder.sampleRate());
+  QVERIFY2(std::abs(hz - kToneHz) < 1, qPrintable(QStringLiteral("heard %1 Hz").arg(hz)));
   float peak = 0;
   for (float sample : lastSecond) peak = std::max(peak, std::abs(sample));
   QVERIFY2(peak > 0.3f, qPrintable(QStringLiteral("peak %1").arg(peak)));
