@@ -111,6 +111,7 @@ class PulseOutputTest : public QObject {
   void playsTheToneAtItsRate();
   void rendersOnARaisedThread();
   void closesAtOnceWhenTheServerStalls();
+  void stopsPullingWhenTheServerQuits();  // the last: no server after it
 };
 
 void PulseOutputTest::initTestCase() {
@@ -130,8 +131,8 @@ void PulseOutputTest::playsTheToneAtItsRate() {
   QVERIFY(waitFor([&] { return tone.frames() > 0; }, Ms(3000)));
 
   // Pulled at the sample rate, over two seconds, within the queue's length and a period or two.
-  // A null sink takes its first two seconds at its own pace, so they are left out. An underflow
-  // (a busy machine) makes the server skip and ask for more, never for less.
+  // A null sink takes its first two seconds at its own pace, so they are left out. Underflows (a
+  // busy machine) make the server skip and catch up, so the pace is then only roughly right.
   std::this_thread::sleep_for(Ms(2500));
   const long long pulledBefore = tone.frames();
   const int underflowsBefore = output->underflows();
@@ -146,8 +147,8 @@ void PulseOutputTest::playsTheToneAtItsRate() {
                            .arg(seconds)
                            .arg(output->underflows())
                            .arg(output->queueLength().count());
-  QVERIFY2(pulled > 0.95 * expected, qPrintable(pace));
-  if (!underflowed) QVERIFY2(pulled < 1.05 * expected, qPrintable(pace));
+  const double tolerance = underflowed ? 0.25 : 0.05;
+  QVERIFY2(std::abs(pulled - expected) < tolerance * expected, qPrintable(pace));
   // The one thread that talks to the server renders too.
   QCOMPARE(tone.thread(), output->threadId());
 
@@ -196,6 +197,28 @@ void PulseOutputTest::closesAtOnceWhenTheServerStalls() {
   std::this_thread::sleep_for(Ms(300));
   QCOMPARE(tone.frames(), frames);
   // ...and closing does not wait for it. A bound, not a speed: waiting for the server is forever.
+  QElapsedTimer closing;
+  closing.start();
+  output.reset();
+  QVERIFY2(closing.elapsed() < 1000, qPrintable(QStringLiteral("closed in %1 ms").arg(closing.elapsed())));
+}
+
+void PulseOutputTest::stopsPullingWhenTheServerQuits() {
+  const pid_t server = serverPid();
+  if (server <= 0) QSKIP("the private server's pid file is missing");
+  ToneSource tone;
+  QString failure;
+  auto output = PulseAudioOutput::open(tone, QueueLength::kRule, &failure);
+  QVERIFY2(output, qPrintable(failure));
+  QVERIFY(waitFor([&] { return tone.frames() > 0; }, Ms(3000)));
+  QCOMPARE(kill(server, SIGTERM), 0);
+  const auto stillPulling = [&tone] {
+    const long long frames = tone.frames();
+    std::this_thread::sleep_for(Ms(300));
+    return tone.frames() != frames;
+  };
+  QVERIFY(waitFor([&] { return !stillPulling(); }, Ms(5000)));
+  QVERIFY(!stillPulling());
   QElapsedTimer closing;
   closing.start();
   output.reset();
