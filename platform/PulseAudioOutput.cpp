@@ -133,9 +133,9 @@ void PulseAudioOutput::raisePriority() {
 }
 
 bool PulseAudioOutput::startStream(QString* failure) {
-  const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, uint32_t(feed_.sampleRate()), 2};
+  const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, uint32_t(feed_.sampleRate()), 2};
   pa_threaded_mainloop_lock(mainloop_);
-  stream_ = pa_stream_new(context_, "Notes", &spec, nullptr);
+  stream_ = pa_stream_new(context_, "Notes", &format, nullptr);
   if (!stream_) {
     *failure = serverError();
     pa_threaded_mainloop_unlock(mainloop_);
