@@ -62,6 +62,8 @@ class DesktopRandomUser {
   void chooseSustainedInstrument();
   QString checkAfterEpisode();
   QString checkAfterQuit();
+  // What kept the first quit command from the main window, for the action log.
+  QString whatKeptQuit() const;
   QString settle();
   void releaseEverything();
   void answerAlert();
