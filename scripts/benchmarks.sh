@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every benchmark on the plain build (build/, RelWithDebInfo) and prints one table of what the
 # user gets: start-up, memory, CPU, the sound's timing as recorded from a PulseAudio null sink, the
-# delay from a press to its sound, the statistics window's paint time. Takes about six minutes; the
-# windows are on an Xvfb screen. The benchmarks' own reports go to build/benchmarks.log.
+# sound lost to dropouts on a busy machine beside a plain FluidSynth program's, the delay from a
+# press to its sound, the statistics window's paint time. Takes about twelve minutes; the windows
+# are on an Xvfb screen. The benchmarks' own reports go to build/benchmarks.log.
 #   bash scripts/benchmarks.sh                              prints the table
 #   bash scripts/benchmarks.sh benchmarks/$(date +%F).txt   and writes it to that file too
 set -euo pipefail
@@ -11,7 +12,7 @@ out="${1:-}"
 
 bash scripts/install-deps.sh --bench
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target bench_startup bench_memory bench_playback bench_stats -j2 >/dev/null
+cmake --build build --target bench_startup bench_memory bench_playback plain_fluidsynth bench_stats -j2 >/dev/null
 
 rows=$(mktemp)
 trap 'rm -f "$rows"' EXIT
