@@ -20,8 +20,13 @@ export VANTELO_BENCH_TABLE="$rows"
 log=build/benchmarks.log
 load=$(cut -d' ' -f1-3 /proc/loadavg)
 : >"$log"
+retried=()
+# A benchmark that fails is run once more, and the table says so: a crash is not lost.
 run() {
   echo "running $*" >&2
+  "$@" >>"$log" 2>&1 && return
+  echo "failed once: $* (see $log); running it again" >&2
+  retried+=("$(basename "${@: -1}")")
   "$@" >>"$log" 2>&1 || { echo "failed: $* (see $log)" >&2; exit 1; }
 }
 run xvfb-run -a build/tests/bench_startup
@@ -33,6 +38,7 @@ run xvfb-run -a build/tests/bench_stats
   echo "Vantelo benchmarks, $(date '+%F %H:%M'), commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown)"
   echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), load average $load at the start"
   echo "plain build (RelWithDebInfo), Xvfb screen, private PulseAudio server with a null sink (20 ms buffer)"
+  [ ${#retried[@]} -eq 0 ] || echo "failed once and run again (see build/benchmarks.log): ${retried[*]}"
   echo
   awk -F'|' '{ w = length($1) > w ? length($1) : w; what[NR] = $1; figure[NR] = $2 }
              END { for (i = 1; i <= NR; ++i) printf "%-" w "s  %s\n", what[i], figure[i] }' "$rows"

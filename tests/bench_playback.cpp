@@ -256,8 +256,8 @@ void dropouts(Window1* w) {
   for (const Load& load : {kOneCoreBusy, kBothCoresBusy, kWindowBusy}) dropoutsUnder(w, load);
 }
 
-// From a press on note light 1 to the onset arriving at the recorder, `presses` times, each after
-// `quietMs` or, with `fromRest`, once the audio path has rested.
+// From a press on note light 1 to the onset arriving at the recorder, `presses` times, each a second
+// after the last or, with `fromRest`, once the audio path has rested.
 void keyDelay(Window1* w, const Load& load, int presses, bool fromRest) {
   UnderLoad under(load, w);
   std::vector<double> delays;
