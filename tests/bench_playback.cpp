@@ -156,6 +156,7 @@ void onsets(Window1* w) {
     std::unique_ptr<GuiBusy> gui;
     if (condition == 2) gui = std::make_unique<GuiBusy>();
     for (int bpm : {20, 60, 600}) {
+      const MachineLoad machine;
       const Row row = playRow(w, bpm, bpm == 600 ? 9 : 0, 13);
       const std::vector<float> sound = recorder->samples(row.from, row.to);
       const std::vector<int> found = AudioAnalysis::onsets(sound, recorder->sampleRate());
@@ -165,7 +166,7 @@ void onsets(Window1* w) {
                   row.notes, s.count, s.median, s.p99, s.max);
       BenchTable::row(QStringLiteral("onsets off the grid, %1 bpm, %2 (%3/%4 found): median / p99 / worst")
                           .arg(bpm).arg(names[condition]).arg(s.count).arg(row.notes),
-                      BenchTable::spread(s.median, s.p99, s.max));
+                      BenchTable::spread(s.median, s.p99, s.max) + QStringLiteral("; ") + machine.describe());
       if (bpm == 600 && condition == 0) {
         std::printf("  while a row plays at 600 bpm: GUI thread %.2f %% of a core, process %.2f %%\n",
                     100.0 * row.guiCpuShare, 100.0 * row.processCpuShare);
