@@ -60,6 +60,7 @@ class DesktopRandomUser {
 
   QString startEpisode();
   void chooseSustainedInstrument();
+  bool listShown();
   QString checkAfterEpisode();
   QString checkAfterQuit();
   // What kept the first quit command from the main window, for the action log.
