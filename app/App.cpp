@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/ActiveWindowFollower.h"
 #include "app/Menu.h"
 #include "app/StartupScreen.h"
 #include "app/WindowLinks.h"
@@ -97,6 +98,7 @@ void App::reportFatal(const QString& message) {
 
 StartupScreen* App::startUp(int splashMs) {
   HeldKeys::install();
+  ActiveWindowFollower::install();
   auto* splash = new StartupScreen(splashMs);
   splash->show();
   splash->repaint();  // on screen before the main window is built

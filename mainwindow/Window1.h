@@ -57,6 +57,11 @@ class Window1 : public QMainWindow {
   static Window1* instance();
   static Window1* existing();
 
+  // A row starts this far ahead of the player's clock: its first note is posted like every later
+  // one, ahead of its moment, so a player thread that takes up the post late (a busy machine, a
+  // device opening) does not push the first note against the second. A press on a key sounds at once.
+  static constexpr int kRowLeadMs = 50;
+
   ~Window1() override;
 
   // ---- The exercise's state ----

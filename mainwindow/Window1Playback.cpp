@@ -19,7 +19,7 @@
 void Window1::ButtonPlay_Action() {
   if (RadioTest->isChecked()) CheckPractice();
   silenceRow();
-  sequencer_.start(notePlayer_->nowMs());
+  sequencer_.start(notePlayer_->nowMs() + kRowLeadMs);
   setDefaultButton(ButtonPlay, false);
   ButtonPlay->setEnabled(false);
   ButtonStop->setEnabled(true);

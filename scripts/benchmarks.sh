@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every benchmark on the plain build (build/, RelWithDebInfo) and prints one table of what the
 # user gets: start-up, memory, CPU, the sound's timing as recorded from a PulseAudio null sink, the
-# delay from a press to its sound, the statistics window's paint time. Takes about six minutes; the
-# windows are on an Xvfb screen. The benchmarks' own reports go to build/benchmarks.log.
+# sound lost to dropouts on a busy machine beside a plain FluidSynth program's, the delay from a
+# press to its sound, the statistics window's paint time. Takes about twelve minutes; the windows
+# are on an Xvfb screen. The benchmarks' own reports go to build/benchmarks.log.
 #   bash scripts/benchmarks.sh                              prints the table
 #   bash scripts/benchmarks.sh benchmarks/$(date +%F).txt   and writes it to that file too
 set -euo pipefail
@@ -11,7 +12,7 @@ out="${1:-}"
 
 bash scripts/install-deps.sh --bench
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target bench_startup bench_memory bench_playback bench_stats -j2 >/dev/null
+cmake --build build --target bench_startup bench_memory bench_playback plain_fluidsynth bench_stats -j2 >/dev/null
 
 rows=$(mktemp)
 trap 'rm -f "$rows"' EXIT
@@ -19,8 +20,13 @@ export VANTELO_BENCH_TABLE="$rows"
 log=build/benchmarks.log
 load=$(cut -d' ' -f1-3 /proc/loadavg)
 : >"$log"
+retried=()
+# A benchmark that fails is run once more, and the table says so: a crash is not lost.
 run() {
   echo "running $*" >&2
+  "$@" >>"$log" 2>&1 && return
+  echo "failed once: $* (see $log); running it again" >&2
+  retried+=("$(basename "${@: -1}")")
   "$@" >>"$log" 2>&1 || { echo "failed: $* (see $log)" >&2; exit 1; }
 }
 run xvfb-run -a build/tests/bench_startup
@@ -32,6 +38,7 @@ run xvfb-run -a build/tests/bench_stats
   echo "Vantelo benchmarks, $(date '+%F %H:%M'), commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown)"
   echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), load average $load at the start"
   echo "plain build (RelWithDebInfo), Xvfb screen, private PulseAudio server with a null sink (20 ms buffer)"
+  [ ${#retried[@]} -eq 0 ] || echo "failed once and run again (see build/benchmarks.log): ${retried[*]}"
   echo
   awk -F'|' '{ w = length($1) > w ? length($1) : w; what[NR] = $1; figure[NR] = $2 }
              END { for (i = 1; i <= NR; ++i) printf "%-" w "s  %s\n", what[i], figure[i] }' "$rows"

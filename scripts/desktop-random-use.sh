@@ -11,8 +11,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seed="${1:-7}"
 actions="${2:-2000}"
-cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Debug -DVANTELO_SANITIZE=ON > /dev/null
-cmake --build build-tests --target vantelo desktop_random_user -j"$(nproc)"
+# Runs started side by side (one seed each) build one at a time.
+mkdir -p build-tests
+(
+  flock 9
+  cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Debug -DVANTELO_SANITIZE=ON > /dev/null
+  cmake --build build-tests --target vantelo desktop_random_user -j"$(nproc)"
+) 9> build-tests/.build.lock
 artifacts=build-tests/desktop-random-use
 mkdir -p "$artifacts"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"

@@ -1,20 +1,33 @@
 // The sound as the user gets it: the main window playing through the audio device, recorded from
 // the device's monitor. Run it on a PulseAudio server with a null sink:
-//   scripts/with-null-sink.sh build/tests/bench_playback [idle] [onsets] [dropouts] [keys]
+//   scripts/with-null-sink.sh build/tests/bench_playback [idle] [onsets] [dropouts] [keys] [firstnote]
 // Prints, for each section asked for (all by default):
 //   idle      the whole process's CPU with the window open and nothing sounding, 10 s after start-up
 //             (here and below without the benchmark's own recording thread)
-//   onsets    note-onset deviation from the tempo's grid at 20, 60 and 600 B.P.M., idle, with the
-//             other core busy, and with the GUI thread busy 50 ms in every 200; the GUI thread's and
-//             the process's CPU while a row plays at 600 B.P.M.
-//   dropouts  the share of sounding time lost to silent gaps (buffer underruns), other core busy
+//   onsets    note-onset deviation from the tempo's grid at 20, 60 and 600 B.P.M., idle, with one
+//             core busy, and with the GUI thread busy 50 ms in every 200; the GUI thread's and the
+//             process's CPU while a row plays at 600 B.P.M.
+//   dropouts  the share of sounding time lost to dropouts (digital silence inside a sustained organ
+//             row) with one core busy, both cores busy, and the window busy (the instrument list's
+//             scroll bar dragged, the statistics window opened and closed), beside the same row
+//             played by a plain FluidSynth program (plain_fluidsynth) on the same sink and load
 //   keys      the delay from a press on a note light to its sound arriving at the recorder, with
-//             the audio path awake and after it has rested
+//             the audio path awake and after it has rested, idle and with one core busy
+//   firstnote the delay from Space to a row's first note after the audio path has rested, and the
+//             first two notes' spacing, with one core busy
+// The loads are child processes spinning, killed at the end of each measurement (and when the
+// benchmark dies); each figure is written with how busy the machine was meanwhile.
 // Environment: VANTELO_BENCH_BUFFER=frames,ms tries another device buffer (period, latency).
 #include "AudioAnalysis.h"
 #include "BenchTable.h"
+#include "BusyCores.h"
+#include "HeardRow.h"
+#include "MachineLoad.h"
 #include "MonitorRecorder.h"
 #include "OnsetGrid.h"
+#include "PlainFluidSynth.h"
+#include "WindowBusy.h"
+#include "app/StatisticsLink.h"
 #include "mainwindow/Window1.h"
 #include "platform/FluidSynthPlayer.h"
 
@@ -32,10 +45,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
 #include <cstdio>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -59,25 +70,6 @@ double processCpu() {
          cpuSeconds(QStringLiteral("/proc/self/task/%1/stat").arg(recorder->threadId()));
 }
 double guiCpu() { return cpuSeconds(QStringLiteral("/proc/self/task/%1/stat").arg(guiThread)); }
-
-// A second process spinning, so that the other core is busy.
-class OtherCoreBusy {
- public:
-  OtherCoreBusy() {
-    pid_ = fork();
-    if (pid_ == 0) {
-      volatile double x = 0;
-      for (;;) x = x + 1.0;
-    }
-  }
-  ~OtherCoreBusy() {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-  }
-
- private:
-  pid_t pid_;
-};
 
 // The GUI thread kept busy for 50 ms in every 200.
 class GuiBusy {
@@ -119,12 +111,13 @@ struct Row {
   double processCpuShare, guiCpuShare;
 };
 
-// Plays a row of ten intervals and returns where it lies in the recording.
-Row playRow(Window1* w, int bpm, int repeat, int program) {
+// Plays a row of ten intervals, a new one unless `newRow` is false, and returns where it lies in
+// the recording.
+Row playRow(Window1* w, int bpm, int repeat, int program, bool newRow = true) {
   w->SliderInt->setValue(10);
   w->SliderRepeat->setValue(repeat);
   w->SliderTempo->setValue(3100 - 60000 / bpm);
-  w->ButtonNew->click();
+  if (newRow) w->ButtonNew->click();
   w->NotePlayer1().setInstrument(program);
   waitMs(400);
   Row row{};
@@ -158,12 +151,12 @@ void idleCpu() {
 void onsets(Window1* w) {
   std::printf("onsets: deviation from the tempo's grid in the recorded sound (ms), marimba\n");
   for (int condition = 0; condition < 3; ++condition) {
-    const char* names[] = {"idle", "other core busy", "GUI busy 50 ms in 200"};
-    std::unique_ptr<OtherCoreBusy> core;
+    const char* names[] = {"idle", "one core busy", "GUI busy 50 ms in 200"};
+    BusyCores cores(condition == 1 ? 1 : 0);
     std::unique_ptr<GuiBusy> gui;
-    if (condition == 1) core = std::make_unique<OtherCoreBusy>();
     if (condition == 2) gui = std::make_unique<GuiBusy>();
     for (int bpm : {20, 60, 600}) {
+      const MachineLoad machine;
       const Row row = playRow(w, bpm, bpm == 600 ? 9 : 0, 13);
       const std::vector<float> sound = recorder->samples(row.from, row.to);
       const std::vector<int> found = AudioAnalysis::onsets(sound, recorder->sampleRate());
@@ -173,7 +166,7 @@ void onsets(Window1* w) {
                   row.notes, s.count, s.median, s.p99, s.max);
       BenchTable::row(QStringLiteral("onsets off the grid, %1 bpm, %2 (%3/%4 found): median / p99 / worst")
                           .arg(bpm).arg(names[condition]).arg(s.count).arg(row.notes),
-                      BenchTable::spread(s.median, s.p99, s.max));
+                      BenchTable::spread(s.median, s.p99, s.max) + QStringLiteral("; ") + machine.describe());
       if (bpm == 600 && condition == 0) {
         std::printf("  while a row plays at 600 bpm: GUI thread %.2f %% of a core, process %.2f %%\n",
                     100.0 * row.guiCpuShare, 100.0 * row.processCpuShare);
@@ -185,48 +178,95 @@ void onsets(Window1* w) {
   }
 }
 
-void dropouts(Window1* w) {
-  std::printf("dropouts: silent gaps in a sustained organ row, other core busy\n");
-  OtherCoreBusy core;
-  double lost = 0, sounding = 0;
-  int gaps = 0;
-  for (int round = 0; round < 2; ++round) {
-    const Row row = playRow(w, 150, 3, 17);
-    const std::vector<float> sound = recorder->samples(row.from, row.to);
-    long long first = -1, last = -1;
-    for (long long i = 0; i < (long long)sound.size(); ++i)
-      if (std::fabs(sound[i]) > 1e-3) {
-        if (first < 0) first = i;
-        last = i;
-      }
-    // The organ's sound ends with the row: from the first to the last loud sample it never rests.
-    const long long end = std::min<long long>(last, first + (long long)(row.notes * row.periodMs * recorder->sampleRate() / 1000));
-    long long run = 0;
-    for (long long i = first; i >= 0 && i <= end; ++i) {
-      if (std::fabs(sound[i]) < 1e-6) {
-        ++run;
-      } else {
-        if (run >= recorder->sampleRate() / 1000) {
-          lost += run;
-          ++gaps;
-        }
-        run = 0;
-      }
-    }
-    if (first >= 0) sounding += end - first;
-  }
-  std::printf("  %.1f s sounding, %d gaps, %.3f %% of the sounding time lost\n", sounding / recorder->sampleRate(),
-              gaps, sounding > 0 ? 100.0 * lost / sounding : 0.0);
-  BenchTable::row("sound lost to gaps, organ, other core busy",
-                  QStringLiteral("%1 % of %2 s (%3 gaps)").arg(sounding > 0 ? 100.0 * lost / sounding : 0.0, 0, 'f', 3)
-                      .arg(sounding / recorder->sampleRate(), 0, 'f', 1).arg(gaps));
+// Waits until the audio path has rested (its device closed), at most 10 s.
+void waitForRest(Window1* w) {
+  auto* player = dynamic_cast<FluidSynthPlayer*>(&w->NotePlayer1());
+  QElapsedTimer waited;
+  waited.start();
+  while (player && player->isAwake() && waited.elapsed() < 10000) waitMs(50);
+  waitMs(300);
 }
 
-// From a press on note light 1 to the onset arriving at the recorder, `presses` times, each after `quietMs`.
-void keyDelay(Window1* w, const char* what, int presses, int quietMs, const char* inTable) {
+// The loads the sound is measured under.
+struct Load {
+  const char* name;
+  int busyCores;
+  bool windowBusy;
+};
+constexpr Load kIdle{"idle", 0, false};
+constexpr Load kOneCoreBusy{"one core busy", 1, false};
+constexpr Load kBothCoresBusy{"both cores busy", 2, false};
+constexpr Load kWindowBusy{"window busy", 0, true};
+
+// A load applied while it lives, and how busy the machine was meanwhile.
+class UnderLoad {
+ public:
+  UnderLoad(const Load& load, Window1* w) : cores_(load.busyCores) {
+    if (load.windowBusy) window_ = std::make_unique<WindowBusy>(w);
+  }
+  QString machine() const { return machine_.describe(); }
+  QString window() const { return window_ ? window_->describe() : QString(); }
+
+ private:
+  BusyCores cores_;
+  std::unique_ptr<WindowBusy> window_;
+  MachineLoad machine_;
+};
+
+QString lostShare(const HeardRow::SoundLost& lost) {
+  return QStringLiteral("%1 % (%2)")
+      .arg(lost.soundingFrames > 0 ? 100.0 * lost.lostFrames / lost.soundingFrames : 0.0, 0, 'f', 3)
+      .arg(lost.dropouts);
+}
+
+// The same organ row by the application and by plain FluidSynth, under one load.
+void dropoutsUnder(Window1* w, const Load& load) {
+  constexpr int kChurchOrgan = 20, kBpm = 120, kRepeat = 2;
+  UnderLoad under(load, w);
+  // The reference first, once the application's device has closed, so that nothing else plays beside it.
+  waitForRest(w);
+  w->SliderInt->setValue(10);
+  w->SliderRepeat->setValue(kRepeat);
+  w->SliderTempo->setValue(3100 - 60000 / kBpm);
+  w->ButtonNew->click();
+  const double periodMs = 60000.0 / kBpm;
+  const std::vector<int> notes = HeardRow::playedOrder(w->row(), 10, kRepeat);
+  const long long refFrom = recorder->frames();
+  QString error;
+  if (!PlainFluidSynth::play(kChurchOrgan, int(periodMs), notes, &error))
+    std::printf("  plain_fluidsynth failed: %s\n", qPrintable(error));
+  waitMs(300);
+  const HeardRow::SoundLost reference = HeardRow::soundLost(recorder->samples(refFrom, recorder->frames()),
+                                                            recorder->sampleRate(), int(notes.size()), periodMs);
+  const Row row = playRow(w, kBpm, kRepeat, kChurchOrgan, false);
+  const HeardRow::SoundLost app =
+      HeardRow::soundLost(recorder->samples(row.from, row.to), recorder->sampleRate(), row.notes, row.periodMs);
+  const QString machine = under.machine();
+  if (load.windowBusy) std::printf("  window busy: %s\n", qPrintable(under.window()));
+  const double seconds = double(app.soundingFrames) / recorder->sampleRate();
+  std::printf("  %-16s application %s of %.1f s, plain FluidSynth %s of %.1f s; %s\n", load.name, qPrintable(lostShare(app)),
+              seconds, qPrintable(lostShare(reference)), double(reference.soundingFrames) / recorder->sampleRate(),
+              qPrintable(machine));
+  BenchTable::row(QStringLiteral("sound lost to dropouts, %1: application / plain FluidSynth (dropouts)").arg(load.name),
+                  QStringLiteral("%1 / %2 of %3 s; %4").arg(lostShare(app), lostShare(reference)).arg(seconds, 0, 'f', 1).arg(machine));
+  std::fflush(stdout);
+}
+
+void dropouts(Window1* w) {
+  std::printf("dropouts: digital silence inside a sustained church organ row\n");
+  for (const Load& load : {kOneCoreBusy, kBothCoresBusy, kWindowBusy}) dropoutsUnder(w, load);
+}
+
+// From a press on note light 1 to the onset arriving at the recorder, `presses` times, each a second
+// after the last or, with `fromRest`, once the audio path has rested.
+void keyDelay(Window1* w, const Load& load, int presses, bool fromRest) {
+  UnderLoad under(load, w);
   std::vector<double> delays;
   for (int i = 0; i < presses; ++i) {
-    waitMs(quietMs);
+    if (fromRest)
+      waitForRest(w);
+    else
+      waitMs(1000);
     const Clock::time_point pressed = Clock::now();
     const long long from = recorder->frameArrivedAt(pressed) - recorder->sampleRate() / 20;
     w->NoteLight_MouseDown(0);
@@ -238,18 +278,67 @@ void keyDelay(Window1* w, const char* what, int presses, int quietMs, const char
     if (found.empty()) continue;
     delays.push_back(std::chrono::duration<double, std::milli>(recorder->arrivalOf(from + found.front()) - pressed).count());
   }
+  const char* path = fromRest ? "path rested" : "path awake";
   const OnsetGrid::Summary s = OnsetGrid::summary(delays);
-  OnsetGrid::print(what, s, "ms");
-  BenchTable::row(QStringLiteral("press on a note light to sound, %1: median / p99 / worst").arg(QString::fromUtf8(inTable)),
-                  BenchTable::spread(s.median, s.p99, s.max));
+  OnsetGrid::print(qPrintable(QStringLiteral("%1, %2").arg(path, load.name)), s, "ms");
+  BenchTable::row(QStringLiteral("press on a note light to sound, %1, %2 (%3/%4 heard): median / p99 / worst")
+                      .arg(path, load.name).arg(s.count).arg(presses),
+                  BenchTable::spread(s.median, s.p99, s.max) + QStringLiteral("; ") + under.machine());
 }
 
 void keys(Window1* w) {
   std::printf("keys: a press on a note light to its sound arriving at the recorder (marimba)\n");
   w->NotePlayer1().setInstrument(13);
   if (!w->RadioPractice->isChecked()) w->RadioPractice->click();
-  keyDelay(w, "audio path awake (1 s after the last note)", 12, 1000, "path awake");
-  keyDelay(w, "audio path rested (8 s after the last note)", 6, 8000, "path rested");
+  for (const Load& load : {kIdle, kOneCoreBusy}) {
+    keyDelay(w, load, 12, false);
+    keyDelay(w, load, 5, true);
+  }
+}
+
+// Space pressed after the audio path has rested: how long until the row's first note arrives at
+// the recorder, and whether the second keeps its distance.
+void firstNote(Window1* w) {
+  constexpr int kTakes = 6, kBpm = 300;
+  std::printf("firstnote: Space to a row's first note after the audio path rested, one core busy (marimba)\n");
+  w->SliderInt->setValue(2);
+  w->SliderRepeat->setValue(0);
+  w->SliderTempo->setValue(3100 - 60000 / kBpm);
+  w->ButtonNew->click();
+  w->NotePlayer1().setInstrument(13);
+  w->activateWindow();
+  const bool active = QTest::qWaitForWindowActive(w, 2000);
+  if (!active) std::printf("  the window is not active: Play is clicked instead of pressing Space\n");
+  const double periodMs = 60000.0 / kBpm;
+  UnderLoad under(kOneCoreBusy, w);
+  std::vector<double> delays, spacing;
+  for (int take = 0; take < kTakes; ++take) {
+    waitForRest(w);
+    const Clock::time_point pressed = Clock::now();
+    const long long from = recorder->frameArrivedAt(pressed) - recorder->sampleRate() / 20;
+    if (active)
+      QTest::keyClick(w, Qt::Key_Space);
+    else
+      w->ButtonPlay->click();
+    QElapsedTimer playing;
+    playing.start();
+    while (!w->ButtonPlay->isEnabled() && playing.elapsed() < 5000) waitMs(10);
+    waitMs(400);
+    const std::vector<float> sound = recorder->samples(from, recorder->frames());
+    const std::vector<int> found = HeardRow::onsets(sound, recorder->sampleRate(), 3, periodMs);
+    if (found[0] < 0) continue;
+    delays.push_back(std::chrono::duration<double, std::milli>(recorder->arrivalOf(from + found[0]) - pressed).count());
+    if (found[1] >= 0) spacing.push_back(std::fabs((found[1] - found[0]) * 1000.0 / recorder->sampleRate() - periodMs));
+  }
+  const QString machine = under.machine();
+  const OnsetGrid::Summary s = OnsetGrid::summary(delays), gap = OnsetGrid::summary(spacing);
+  OnsetGrid::print("Space to the first note", s, "ms");
+  OnsetGrid::print("first two notes' spacing off the tempo", gap, "ms");
+  BenchTable::row(QStringLiteral("first note of a row after the path rested, Space to sound, one core busy (%1/%2 heard): median / p99 / worst")
+                      .arg(s.count).arg(kTakes),
+                  BenchTable::spread(s.median, s.p99, s.max) + QStringLiteral("; ") + machine);
+  BenchTable::row(QStringLiteral("first two notes of that row, spacing off the tempo (%1 rows): median / p99 / worst").arg(gap.count),
+                  BenchTable::spread(gap.median, gap.p99, gap.max));
 }
 
 }  // namespace
@@ -271,7 +360,7 @@ int main(int argc, char** argv) {
 #endif
   QStringList sections;
   for (int i = 1; i < argc; ++i) sections << QString::fromLocal8Bit(argv[i]);
-  if (sections.isEmpty()) sections = {"idle", "onsets", "dropouts", "keys"};
+  if (sections.isEmpty()) sections = {"idle", "onsets", "dropouts", "keys", "firstnote"};
 
   MonitorRecorder monitor;
   if (!monitor.start()) {
@@ -280,6 +369,7 @@ int main(int argc, char** argv) {
   }
   recorder = &monitor;
   Window1* w = Window1::instance();
+  StatisticsLink::connect(w);
   w->show();
   if (!waitForSound(w)) {
     std::printf("no sound: no SoundFont or no audio device\n");
@@ -290,6 +380,7 @@ int main(int argc, char** argv) {
   if (sections.contains("onsets")) onsets(w);
   if (sections.contains("dropouts")) dropouts(w);
   if (sections.contains("keys")) keys(w);
+  if (sections.contains("firstnote")) firstNote(w);
   std::fflush(stdout);
   delete w;
   monitor.stop();

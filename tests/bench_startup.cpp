@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <unistd.h>
 
@@ -81,7 +82,11 @@ int runOnce(int argc, char** argv) {
     waited.restart();
     while (splash.ms() < 0 && waited.elapsed() < 5000) QCoreApplication::processEvents();
     std::printf("%.1f %.1f %.1f %.1f %d\n", splash.ms(), built, sound, ResidentMemory::mib(), ready ? 1 : 0);
-    QCoreApplication::exit(0);
+    // The figures are in. Left through the event loop, the process would destroy its static objects
+    // while the player's thread may still be trying the audio drivers (App::run waits for it; this
+    // run does not need to), which corrupted the heap about one run in five.
+    std::fflush(stdout);
+    std::_Exit(0);
   });
   return app.exec();
 }

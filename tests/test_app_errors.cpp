@@ -17,6 +17,7 @@ class AppErrorsTest : public QObject {
 void AppErrorsTest::uncaughtErrorIsReportedAndEndsTheApplication() {
   WindowFixture fixture;
   fixture.w->ButtonPlay->click();
+  fixture.player->advance(Window1::kRowLeadMs);  // the row's first note
   QVERIFY(!fixture.player->sounding().isEmpty());
 
   QString reported;

@@ -2,6 +2,7 @@
 // caption, and Quit.
 #include "HelperChecks.h"
 #include "WindowFixture.h"
+#include "app/ActiveWindowFollower.h"
 #include "app/Menu.h"
 #include "app/WindowLinks.h"
 #include "controls/PictureCanvas.h"
@@ -84,13 +85,17 @@ class MenuTest : public QObject {
   void commandBringsItsMinimisedWindowBack_data();
   void commandBringsItsMinimisedWindowBack();
   void quitEndsTheApplicationFromAnyWindow();
+  void menuKeyGoesToAWindowActivatedWhileAMenuWasOpen();
 
  private:
   QWidget* bringToFront(Front front);
   std::unique_ptr<WindowFixture> fixture_;
 };
 
-void MenuTest::initTestCase() { Menu::provideToWindows(); }
+void MenuTest::initTestCase() {
+  Menu::provideToWindows();
+  ActiveWindowFollower::install();
+}
 
 void MenuTest::cleanup() {
   closeAuxiliaryWindows();
@@ -269,6 +274,29 @@ void MenuTest::quitEndsTheApplicationFromAnyWindow() {
   const int code = QCoreApplication::exec();
   QVERIFY(!timedOut);
   QCOMPARE(code, 0);
+}
+
+// The window manager may give the focus to another window while a menu is open (a window raised
+// from outside, a click on its title): once the menu has closed, Alt+H opens that window's menu.
+void MenuTest::menuKeyGoesToAWindowActivatedWhileAMenuWasOpen() {
+  QWidget* licence = bringToFront(Front::Licence);
+  QVERIFY(licence);
+  QWidget* main = fixture_->w;
+  QMenu* licenceMenu = SharedMenuBar::item(licence, u"FileMenu")->menu();
+  licenceMenu->popup(licence->mapToGlobal(QPoint(20, 20)));
+  QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == licenceMenu, 2000);
+
+  main->windowHandle()->requestActivate();
+  QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), main->windowHandle(), 2000);
+  QTest::keyClick(licenceMenu, Qt::Key_Escape);
+  QTRY_VERIFY_WITH_TIMEOUT(!licenceMenu->isVisible(), 2000);
+
+  QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), main, 2000);
+  QTest::keyClick(main, Qt::Key_H, Qt::AltModifier);
+  QMenu* mainMenu = SharedMenuBar::item(main, u"FileMenu")->menu();
+  QTRY_VERIFY_WITH_TIMEOUT(mainMenu->isVisible(), 2000);
+  QVERIFY(!licenceMenu->isVisible());
+  mainMenu->hide();
 }
 
 QTEST_MAIN(MenuTest)

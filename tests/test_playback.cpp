@@ -67,6 +67,8 @@ class PlaybackTest : public QObject {
   void tempoChangeKeepsThePhase();
   void testModePlayHidesUntickedBoxes();
   void realTimersPlayAtTheTempo();
+  void firstNotesKeepTheirSpacingWhenThePostIsLate_data();
+  void firstNotesKeepTheirSpacingWhenThePostIsLate();
   void busyWindowDoesNotMoveTheNotes();
   void lightOverAColumnWithoutANotePlaysNothing();
   void pressesAreStoppedByTheirRelease();
@@ -92,7 +94,7 @@ void PlaybackTest::rowPlaysInOrderOnTheGrid() {
   f.w->SliderRepeat->setValue(repeat);
   f.w->SliderTempo->setValue(2600);  // 500 ms a note
   f.player->clear();
-  const qint64 start = f.player->nowMs();
+  const qint64 start = f.player->nowMs() + Window1::kRowLeadMs;
   QVERIFY(f.playThrough());
   QCOMPARE(rowIndices(f.w, f.player->notesStarted()), order);
   const QList<qint64> moments = onsets(f.player);
@@ -134,6 +136,7 @@ void PlaybackTest::playLightsFirstNoteAndEndPutsLightsOut() {
   QVERIFY(w->NoteLight(0)->isChecked());
   QVERIFY(w->ButtonStop->isEnabled() && w->ButtonStop->isDefault());
   QVERIFY(!w->ButtonPlay->isEnabled());
+  f.player->advance(Window1::kRowLeadMs);  // the row's start
   QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[1]});
   f.tick();
   QVERIFY(w->NoteLight(1)->isChecked());
@@ -245,8 +248,8 @@ void PlaybackTest::tempoChangeKeepsThePhase() {
   WindowFixture f;
   useDistinctRow(f, 4);
   Window1* w = f.w;
+  const qint64 start = f.player->nowMs() + Window1::kRowLeadMs;  // the first note's moment
   w->ButtonPlay->click();
-  const qint64 start = f.player->nowMs();
   f.tick();  // note 2 at start + 1000
   f.player->advance(300);
   w->SliderTempo->setValue(2600);  // 500 ms: the next note 500 ms after the last one
@@ -287,6 +290,30 @@ void PlaybackTest::realTimersPlayAtTheTempo() {
   QCOMPARE(f.player->sounding(), QList<int>());
   const QList<qint64> moments = onsets(f.player);
   for (int i = 1; i < moments.size(); ++i) QCOMPARE(moments[i] - moments[0], 100 * i);
+}
+
+void PlaybackTest::firstNotesKeepTheirSpacingWhenThePostIsLate_data() {
+  QTest::addColumn<int>("postDelayMs");
+  QTest::newRow("posts arrive at once") << 0;
+  QTest::newRow("player thread wakes 20 ms late") << 20;
+  QTest::newRow("player thread wakes 45 ms late") << 45;
+}
+
+void PlaybackTest::firstNotesKeepTheirSpacingWhenThePostIsLate() {
+  // The player takes up every post late, as a player thread on a busy machine does: the first note
+  // must not sound late against the second, and the row must still start promptly.
+  QFETCH(int, postDelayMs);
+  WindowFixture f;
+  useDistinctRow(f, 3);
+  f.w->SliderTempo->setValue(2600);  // 500 ms a note
+  f.player->clear();
+  f.player->setPostDelay(postDelayMs);
+  const qint64 pressed = f.player->nowMs();
+  QVERIFY(f.playThrough());
+  const QList<qint64> moments = onsets(f.player);
+  QCOMPARE(moments.size(), 4);
+  for (int i = 1; i < moments.size(); ++i) QCOMPARE(moments[i] - moments[i - 1], 500);
+  QVERIFY2(moments[0] - pressed <= 100, qPrintable(QString("the first note sounds %1 ms after Play").arg(moments[0] - pressed)));
 }
 
 void PlaybackTest::busyWindowDoesNotMoveTheNotes() {

@@ -86,6 +86,7 @@ void DesktopRandomUser::chooseSustainedInstrument() {
   static const int notches[] = {6, 7, 14, 16, 17, 19, 20, 22, 23, 24, 29, 30};
   const int down = notches[below(static_cast<int>(std::size(notches)))];
   const int row = below(3);
+  if (!listShown()) return;
   note(QStringLiteral("choose instrument %1 in the list").arg(3 * down + row + 1));
   const QPoint list = screenPoint(QPoint(600, 545));
   XDo::wheel(list, false, 45);
@@ -350,11 +351,20 @@ void DesktopRandomUser::statsWithChord() {
   XDo::keyUp(chord);
 }
 
+bool DesktopRandomUser::listShown() {
+  // Test mode cuts the aids and the instrument list off the window: a click at the list's place
+  // would land on the desktop, which then takes the focus from the window.
+  if (app_.content().height() >= MainWindowPlaces::kContentHeight) return true;
+  note(QStringLiteral("leave the instrument list alone: Test mode does not show it"));
+  return false;
+}
+
 void DesktopRandomUser::instrumentList() {
   const MainWindowPlace& list = MainWindowPlaces::named(QStringLiteral("ListBox1"));
   const QPoint at = pointIn(list);
   const int way = below(3);
   const int notches = 1 + below(6);
+  if (!listShown()) return;
   if (way == 0) {
     note(QStringLiteral("click the instrument list at %1,%2").arg(at.x()).arg(at.y()));
     XDo::click(screenPoint(at));

@@ -60,8 +60,11 @@ class DesktopRandomUser {
 
   QString startEpisode();
   void chooseSustainedInstrument();
+  bool listShown();
   QString checkAfterEpisode();
   QString checkAfterQuit();
+  // What kept the first quit command from the main window, for the action log.
+  QString whatKeptQuit() const;
   QString settle();
   void releaseEverything();
   void answerAlert();

@@ -84,13 +84,33 @@ QString DesktopRandomUser::menuOpensAndCloses() {
     // Whether the window answers the mouse tells a lost shortcut from a window that hangs.
     XDo::click(helpTitle());
     const bool byMouse = waitFor(true);
+    // What is on the screen now, before Escape changes it.
+    QString windows;
+    for (XDo::Window window : XDo::windowsOf(app_.pid(), false)) windows += QStringLiteral("\n    ") + XDo::describe(window);
+    if (!options_.artifacts.isEmpty())
+      XDo::saveScreen(QStringLiteral("%1/seed-%2-menu.png").arg(options_.artifacts).arg(options_.seed));
     XDo::key(QStringLiteral("Escape"));
-    return byMouse ? QStringLiteral("Alt+H opens no Help menu, a click on Help does")
-                   : QStringLiteral("neither Alt+H nor a click on Help opens the Help menu");
+    return QStringLiteral("%1 (Help expected at %2,%3; active window %4, focus %5; the windows then:%6)")
+        .arg(byMouse ? QStringLiteral("Alt+H opens no Help menu, a click on Help does")
+                     : QStringLiteral("neither Alt+H nor a click on Help opens the Help menu"))
+        .arg(helpTitle().x())
+        .arg(helpTitle().y())
+        .arg(XDo::run({QStringLiteral("getactivewindow")}).trimmed(), XDo::run({QStringLiteral("getwindowfocus")}).trimmed())
+        .arg(windows);
   }
   XDo::key(QStringLiteral("Escape"));
   if (!waitFor(false)) return QStringLiteral("Escape does not close the Help menu");
   return {};
+}
+
+QString DesktopRandomUser::whatKeptQuit() const {
+  // A modal alert takes the key for itself, as does an open pop-up list; a minimised window gets none.
+  if (app_.visibleAlert()) return QStringLiteral("the alert was open");
+  if (XDo::isMinimised(app_.mainWindow())) return QStringLiteral("the main window was minimised");
+  const XDo::Window active = XDo::run({QStringLiteral("getactivewindow")}).trimmed().toULongLong();
+  if (active != app_.mainWindow()) return QStringLiteral("the active window was %1").arg(XDo::describe(active));
+  if (!app_.otherVisibleWindows().isEmpty()) return QStringLiteral("another of its windows was showing");
+  return QStringLiteral("nothing seen in the way");
 }
 
 QString DesktopRandomUser::checkAfterQuit() {
@@ -99,7 +119,7 @@ QString DesktopRandomUser::checkAfterQuit() {
     // The command went where it could not quit (the focus in a pop-up, on the desktop while the
     // window was minimised): it is given again from the main window, which must then quit.
     ++quitsRepeated_;
-    note(QStringLiteral("still running: quit again by Ctrl+Q from the main window"));
+    note(QStringLiteral("still running (%1): quit again by Ctrl+Q from the main window").arg(whatKeptQuit()));
     if (const QString failed = settle(); !failed.isEmpty()) return failed;
     XDo::key(QStringLiteral("ctrl+q"));
     if (!app_.waitForExit(kQuitMs)) return QStringLiteral("the application did not quit within %1 ms").arg(kQuitMs);

@@ -1,6 +1,7 @@
 #include "HeardRow.h"
 
 #include "AudioAnalysis.h"
+#include "engine/Sequencer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +93,36 @@ std::vector<Dropout> dropouts(const std::vector<float>& sound, int sampleRate, i
     i = j;
   }
   return found;
+}
+
+std::vector<int> playedOrder(const ToneRow& row, int intervals, int repeat) {
+  Sequencer sequencer;
+  sequencer.setRepeat(repeat);
+  sequencer.start(0);
+  std::vector<int> order;
+  for (int guard = 0; guard < 1000; ++guard) {
+    const Sequencer::Step step = sequencer.tick(row, intervals);
+    order.push_back(step.note);
+    if (step.rowEnds) break;
+  }
+  return order;
+}
+
+SoundLost soundLost(const std::vector<float>& sound, int sampleRate, int notes, double periodMs) {
+  constexpr float kSounding = 1e-3f;
+  const auto loud = [](float x) { return std::fabs(x) > kSounding; };
+  const auto first = std::find_if(sound.begin(), sound.end(), loud);
+  if (first == sound.end()) return {};
+  const auto last = std::find_if(sound.rbegin(), sound.rend(), loud).base();
+  const int from = int(first - sound.begin());
+  const int to = std::min(int(last - sound.begin()), from + int(notes * periodMs * sampleRate / 1000));
+  SoundLost lost;
+  lost.soundingFrames = to - from;
+  for (const Dropout& gap : dropouts(sound, sampleRate, from, to)) {
+    lost.lostFrames += gap.frames;
+    ++lost.dropouts;
+  }
+  return lost;
 }
 
 }  // namespace HeardRow

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+class ToneRow;
+
 // A row of notes on a fixed grid as found in a recording (mono float audio): where each note
 // starts, the pitch it sounds, and where the sound dropped out. Positions are in frames.
 namespace HeardRow {
@@ -39,5 +41,19 @@ struct NoteHeard {
 // The notes of a row on a grid of `periodMs`, found as onsets() does, but measured after a dropout
 // from the first whole note that follows it.
 std::vector<NoteHeard> notesHeard(const std::vector<float>& sound, int sampleRate, int notes, double periodMs);
+
+// The notes a row of `intervals` intervals plays with the Repeat setting `repeat`, in order, as the
+// sequencer ticks them: what a recording of the row should hold.
+std::vector<int> playedOrder(const ToneRow& row, int intervals, int repeat);
+
+// Sound lost to dropouts in a recording of a sustained row (an organ, which never rests between
+// notes): the digital silence from the first sounding sample to the row's end (or the last
+// sounding sample, if sooner).
+struct SoundLost {
+  int soundingFrames = 0;
+  int lostFrames = 0;
+  int dropouts = 0;
+};
+SoundLost soundLost(const std::vector<float>& sound, int sampleRate, int notes, double periodMs);
 
 }  // namespace HeardRow

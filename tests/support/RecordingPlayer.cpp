@@ -49,7 +49,7 @@ void RecordingPlayer::playNote(int note, int velocity) {
 
 void RecordingPlayer::playNoteAt(int note, int velocity, std::int64_t atMs) {
   catchUp();
-  const qint64 at = std::max<qint64>(atMs, now());
+  const qint64 at = std::max<qint64>(atMs, now() + postDelayMs_);
   calls.append({Call::Note, note, velocity, at, true});
   catchUp();
 }

@@ -44,6 +44,10 @@ class RecordingPlayer : public NotePlayer {
   void clear();
   int program() const { return program_; }
 
+  // A scheduled event reaches the player this long after the call, as with a player thread that
+  // wakes late: one whose moment has passed by then takes effect on arrival.
+  void setPostDelay(qint64 ms) { postDelayMs_ = ms; }
+
   // From now on the clock stands still except when advance() moves it.
   void useManualClock(qint64 startMs = 0);
   void advance(qint64 ms);
@@ -60,4 +64,5 @@ class RecordingPlayer : public NotePlayer {
   std::optional<qint64> manualNow_;
   QList<int> sounding_;
   int program_ = 0;
+  qint64 postDelayMs_ = 0;
 };
