@@ -267,10 +267,15 @@ void MenuTest::quitEndsTheApplicationFromAnyWindow() {
   QVERIFY(info);
   bool timedOut = false;
   QTimer::singleShot(0, info, [info] { QTest::keyClick(info, Qt::Key_Q, Qt::ControlModifier); });
-  QTimer::singleShot(5000, qApp, [&] {
+  // A timer of this function's own: one left pending would fire in a later test and write to this
+  // function's stack.
+  QTimer bound;
+  bound.setSingleShot(true);
+  connect(&bound, &QTimer::timeout, qApp, [&] {
     timedOut = true;
     QCoreApplication::exit(2);
   });
+  bound.start(5000);
   const int code = QCoreApplication::exec();
   QVERIFY(!timedOut);
   QCOMPARE(code, 0);

@@ -19,7 +19,7 @@ void DesktopRandomUser::answerAlert() {
 
 bool DesktopRandomUser::waitForActive(XDo::Window window, int timeoutMs) {
   for (int waited = 0; waited < timeoutMs; waited += 50) {
-    if (XDo::run({QStringLiteral("getactivewindow")}).trimmed().toULongLong() == window) return true;
+    if (XDo::activeWindow() == window) return true;
     sleep(50);
   }
   return false;
@@ -95,7 +95,8 @@ QString DesktopRandomUser::menuOpensAndCloses() {
                      : QStringLiteral("neither Alt+H nor a click on Help opens the Help menu"))
         .arg(helpTitle().x())
         .arg(helpTitle().y())
-        .arg(XDo::run({QStringLiteral("getactivewindow")}).trimmed(), XDo::run({QStringLiteral("getwindowfocus")}).trimmed())
+        .arg(XDo::activeWindow())
+        .arg(XDo::focusWindow())
         .arg(windows);
   }
   XDo::key(QStringLiteral("Escape"));
@@ -107,7 +108,7 @@ QString DesktopRandomUser::whatKeptQuit() const {
   // A modal alert takes the key for itself, as does an open pop-up list; a minimised window gets none.
   if (app_.visibleAlert()) return QStringLiteral("the alert was open");
   if (XDo::isMinimised(app_.mainWindow())) return QStringLiteral("the main window was minimised");
-  const XDo::Window active = XDo::run({QStringLiteral("getactivewindow")}).trimmed().toULongLong();
+  const XDo::Window active = XDo::activeWindow();
   if (active != app_.mainWindow()) return QStringLiteral("the active window was %1").arg(XDo::describe(active));
   if (!app_.otherVisibleWindows().isEmpty()) return QStringLiteral("another of its windows was showing");
   return QStringLiteral("nothing seen in the way");

@@ -62,6 +62,10 @@ QRect XDo::geometry(Window window) {
   return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), width, value("Height"));
 }
 
+XDo::Window XDo::activeWindow() { return run({QStringLiteral("getactivewindow")}).trimmed().toULongLong(); }
+
+XDo::Window XDo::focusWindow() { return run({QStringLiteral("getwindowfocus")}).trimmed().toULongLong(); }
+
 QString XDo::properties(Window window) {
   return runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_NAME"),
                                            QStringLiteral("_NET_WM_STATE"), QStringLiteral("WM_STATE")});

@@ -23,6 +23,9 @@ class XDo {
   // The window's title and state as xprop reads them; empty when xprop cannot read the window.
   static QString properties(Window window);
   static bool isMinimised(Window window);
+  // The window the window manager has made active, and the one with the keyboard focus; 0 for none.
+  static Window activeWindow();
+  static Window focusWindow();
   // One line on the window for a report: its title, whether it is mapped, where it lies.
   static QString describe(Window window);
 
