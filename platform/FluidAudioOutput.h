@@ -6,6 +6,7 @@
 #include <fluidsynth.h>
 
 // The sound card through FluidSynth's own audio drivers, tried in turn: PulseAudio, PipeWire, ALSA.
+// The player's fallback where no PulseAudio server answers its own output (PulseAudioOutput).
 class FluidAudioOutput : public AudioOutput {
  public:
   struct Buffer {

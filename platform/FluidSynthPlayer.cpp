@@ -1,7 +1,9 @@
 #include "platform/FluidSynthPlayer.h"
 
 #include "platform/FluidAudioOutput.h"
+#include "platform/OutputFallback.h"
 #include "platform/PlayerWorker.h"
+#include "platform/PulseAudioOutput.h"
 
 #include <cmath>
 
@@ -15,11 +17,9 @@ constexpr std::chrono::milliseconds kQuitPatience{100};
 FluidSynthPlayer::FluidSynthPlayer() : FluidSynthPlayer(Options{}) {}
 
 FluidSynthPlayer::FluidSynthPlayer(Options options) {
-  if (!options.openOutput) {
-    // The environment is changed here, on the constructing thread, never on the worker.
-    FluidAudioOutput::prepareEnvironment();
-    options.openOutput = FluidAudioOutput::factory();
-  }
+  // FluidSynth's own drivers serve where no PulseAudio server (nor PipeWire's) answers.
+  if (!options.openOutput)
+    options.openOutput = firstOutputThatOpens({PulseAudioOutput::factory(), FluidAudioOutput::factory()});
   worker_ = std::make_shared<PlayerWorker>(PlayerWorker::Settings{SoundFontFile(options.soundFontPath),
                                                                   std::move(options.openOutput), options.restAfter,
                                                                   options.patience, options.retryAfter});

@@ -26,7 +26,8 @@ class FluidSynthPlayer : public NotePlayer {
   struct Options {
     // Empty: $VANTELO_SOUNDFONT when set, else the default path.
     QString soundFontPath;
-    // Empty: the sound card through FluidSynth's drivers (FluidAudioOutput).
+    // Empty: the sound card through a PulseAudio server (PulseAudioOutput), else through
+    // FluidSynth's drivers (FluidAudioOutput).
     AudioOutputFactory openOutput;
     std::chrono::milliseconds restAfter{5000};
     // A set-up step or a device open that has not finished by then is reported to the user.

@@ -2,8 +2,9 @@
 # Runs every benchmark on the plain build (build/, RelWithDebInfo) and prints one table of what the
 # user gets: start-up, memory, CPU, the sound's timing as recorded from a PulseAudio null sink, the
 # sound lost to dropouts on a busy machine beside a plain FluidSynth program's, the delay from a
-# press to its sound, the statistics window's paint time. Takes about twelve minutes; the windows
-# are on an Xvfb screen. The benchmarks' own reports go to build/benchmarks.log.
+# press to its sound (as a user refused real-time priority for the sound thread, then as one
+# granted it), the statistics window's paint time. Takes about eighteen minutes; the windows are on
+# an Xvfb screen. The benchmarks' own reports go to build/benchmarks.log.
 #   bash scripts/benchmarks.sh                              prints the table
 #   bash scripts/benchmarks.sh benchmarks/$(date +%F).txt   and writes it to that file too
 set -euo pipefail
@@ -32,6 +33,8 @@ run() {
 run xvfb-run -a build/tests/bench_startup
 run xvfb-run -a scripts/with-null-sink.sh build/tests/bench_memory
 run xvfb-run -a scripts/with-null-sink.sh build/tests/bench_playback
+# Once more as a user whose desktop grants the sound thread real-time priority (RealtimeKit).
+NULL_SINK_USER_REALTIME=1 run xvfb-run -a scripts/with-null-sink.sh build/tests/bench_playback dropouts keys firstnote
 run xvfb-run -a build/tests/bench_stats
 
 {

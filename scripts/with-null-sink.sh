@@ -5,6 +5,8 @@
 #   scripts/with-null-sink.sh build/tests/bench_playback
 # As on a desktop, the server runs with real-time priority (there rtkit grants it) and the command
 # without (a user may not raise a thread's priority); run as root, the script arranges both.
+# NULL_SINK_USER_REALTIME=1 lets the command keep real-time priority, as a user whose limits
+# (RLIMIT_RTPRIO) or RealtimeKit grant it.
 # Needs the packages pulseaudio and pulseaudio-utils (and util-linux's chrt and setpriv). Exits
 # with 77 (CTest's skip) when the server cannot start, saying why.
 set -euo pipefail
@@ -24,7 +26,7 @@ as_desktop_user=()
 if [ "$(id -u)" -eq 0 ]; then
   # Where the container forbids them, the server runs without real-time priority.
   if chrt --rr 20 true 2>/dev/null; then as_desktop_server=(chrt --rr 20); fi  # kept by --realtime=yes
-  if setpriv --bounding-set=-sys_nice --inh-caps=-sys_nice -- true 2>/dev/null; then
+  if [ -z "${NULL_SINK_USER_REALTIME:-}" ] && setpriv --bounding-set=-sys_nice --inh-caps=-sys_nice -- true 2>/dev/null; then
     as_desktop_user=(setpriv --bounding-set=-sys_nice --inh-caps=-sys_nice --)
   fi
 fi

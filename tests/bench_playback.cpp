@@ -29,6 +29,7 @@
 #include "WindowBusy.h"
 #include "app/StatisticsLink.h"
 #include "mainwindow/Window1.h"
+#include "platform/AudioLibraryLog.h"
 #include "platform/FluidSynthPlayer.h"
 
 #if __has_include("platform/FluidAudioOutput.h")
@@ -45,6 +46,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -213,10 +216,31 @@ class UnderLoad {
   MachineLoad machine_;
 };
 
+// The sound thread's priority as the output last told it, for the rows' names: the same machine
+// gives other figures to a user whose desktop grants real-time priority than to one it refuses.
+QString soundThread() {
+  const QStringList told = AudioLibraryLog::messages().filter(QStringLiteral("the sound thread runs at"));
+  if (told.isEmpty()) return QString();
+  return told.last().contains(QStringLiteral("real-time")) ? QStringLiteral(", sound thread at real-time priority")
+                                                         : QStringLiteral(", sound thread at normal priority");
+}
+
 QString lostShare(const HeardRow::SoundLost& lost) {
   return QStringLiteral("%1 % (%2)")
       .arg(lost.soundingFrames > 0 ? 100.0 * lost.lostFrames / lost.soundingFrames : 0.0, 0, 'f', 3)
       .arg(lost.dropouts);
+}
+
+// Where in the recording each of the application's dropouts lies, and how long it is.
+void printDropouts(const std::vector<float>& sound) {
+  const int rate = recorder->sampleRate();
+  const auto loud = [](float x) { return std::fabs(x) > 1e-3f; };
+  const int first = int(std::find_if(sound.begin(), sound.end(), loud) - sound.begin());
+  const int last = int(std::find_if(sound.rbegin(), sound.rend(), loud).base() - sound.begin());
+  QStringList where;
+  for (const HeardRow::Dropout& gap : HeardRow::dropouts(sound, rate, first, last))
+    where << QStringLiteral("%1 ms (%2 ms)").arg(gap.frame * 1000.0 / rate, 0, 'f', 0).arg(gap.frames * 1000.0 / rate, 0, 'f', 1);
+  if (!where.isEmpty()) std::printf("  the application's dropouts, from the row's start: %s\n", qPrintable(where.join(", ")));
 }
 
 // The same organ row by the application and by plain FluidSynth, under one load.
@@ -242,12 +266,13 @@ void dropoutsUnder(Window1* w, const Load& load) {
   const HeardRow::SoundLost app =
       HeardRow::soundLost(recorder->samples(row.from, row.to), recorder->sampleRate(), row.notes, row.periodMs);
   const QString machine = under.machine();
+  printDropouts(recorder->samples(row.from, row.to));
   if (load.windowBusy) std::printf("  window busy: %s\n", qPrintable(under.window()));
   const double seconds = double(app.soundingFrames) / recorder->sampleRate();
   std::printf("  %-16s application %s of %.1f s, plain FluidSynth %s of %.1f s; %s\n", load.name, qPrintable(lostShare(app)),
               seconds, qPrintable(lostShare(reference)), double(reference.soundingFrames) / recorder->sampleRate(),
               qPrintable(machine));
-  BenchTable::row(QStringLiteral("sound lost to dropouts, %1: application / plain FluidSynth (dropouts)").arg(load.name),
+  BenchTable::row(QStringLiteral("sound lost to dropouts, %1%2: application / plain FluidSynth (dropouts)").arg(load.name, soundThread()),
                   QStringLiteral("%1 / %2 of %3 s; %4").arg(lostShare(app), lostShare(reference)).arg(seconds, 0, 'f', 1).arg(machine));
   std::fflush(stdout);
 }
@@ -281,8 +306,8 @@ void keyDelay(Window1* w, const Load& load, int presses, bool fromRest) {
   const char* path = fromRest ? "path rested" : "path awake";
   const OnsetGrid::Summary s = OnsetGrid::summary(delays);
   OnsetGrid::print(qPrintable(QStringLiteral("%1, %2").arg(path, load.name)), s, "ms");
-  BenchTable::row(QStringLiteral("press on a note light to sound, %1, %2 (%3/%4 heard): median / p99 / worst")
-                      .arg(path, load.name).arg(s.count).arg(presses),
+  BenchTable::row(QStringLiteral("press on a note light to sound, %1, %2%3 (%4/%5 heard): median / p99 / worst")
+                      .arg(path, load.name, soundThread()).arg(s.count).arg(presses),
                   BenchTable::spread(s.median, s.p99, s.max) + QStringLiteral("; ") + under.machine());
 }
 
@@ -334,8 +359,8 @@ void firstNote(Window1* w) {
   const OnsetGrid::Summary s = OnsetGrid::summary(delays), gap = OnsetGrid::summary(spacing);
   OnsetGrid::print("Space to the first note", s, "ms");
   OnsetGrid::print("first two notes' spacing off the tempo", gap, "ms");
-  BenchTable::row(QStringLiteral("first note of a row after the path rested, Space to sound, one core busy (%1/%2 heard): median / p99 / worst")
-                      .arg(s.count).arg(kTakes),
+  BenchTable::row(QStringLiteral("first note of a row after the path rested, Space to sound, one core busy%1 (%2/%3 heard): median / p99 / worst")
+                      .arg(soundThread()).arg(s.count).arg(kTakes),
                   BenchTable::spread(s.median, s.p99, s.max) + QStringLiteral("; ") + machine);
   BenchTable::row(QStringLiteral("first two notes of that row, spacing off the tempo (%1 rows): median / p99 / worst").arg(gap.count),
                   BenchTable::spread(gap.median, gap.p99, gap.max));

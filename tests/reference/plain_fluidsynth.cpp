@@ -1,6 +1,6 @@
 // The sound benchmarks' reference: a plain FluidSynth program, linking FluidSynth alone, that plays
 // a row of notes through FluidSynth's stock PulseAudio driver with the application's buffer (a
-// 256-frame period; the caller sets PULSE_LATENCY_MSEC), so that a benchmark can tell what the
+// 256-frame period and 20 ms, or PULSE_LATENCY_MSEC when the caller sets it), so that a benchmark can tell what the
 // sound server and the machine lose from what the application loses.
 //   plain_fluidsynth SOUNDFONT PROGRAM PERIOD_MS NOTE...
 // The notes go on FluidSynth's sequencer, timed by the synthesizer's samples, one period each
@@ -35,8 +35,10 @@ int main(int argc, char** argv) {
   const unsigned periodMs = static_cast<unsigned>(std::atoi(argv[3]));
   std::vector<short> notes;
   for (int i = 4; i < argc; ++i) notes.push_back(static_cast<short>(std::atoi(argv[i])));
-  const char* latency = std::getenv("PULSE_LATENCY_MSEC");
-  const int latencyMs = latency ? std::atoi(latency) : 20;
+  // libpulse reads the length from the environment; set here, the reference does not depend on
+  // whether the process that started it had set it for itself.
+  setenv("PULSE_LATENCY_MSEC", "20", 0);
+  const int latencyMs = std::atoi(std::getenv("PULSE_LATENCY_MSEC"));
 
   fluid_settings_t* settings = new_fluid_settings();
   fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);

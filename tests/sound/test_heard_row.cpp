@@ -2,8 +2,9 @@
 // sound system, here a private PulseAudio server whose only device is a null sink, and the sink's
 // monitor is recorded. Every note of the row is heard at its pitch, in the row's order, on the
 // tempo's grid, and nothing rings on after the end. CTest runs it under scripts/with-null-sink.sh,
-// which starts and stops the server.
+// which starts and stops the server; a second run does it all with both cores of the machine busy.
 #include "AudioAnalysis.h"
+#include "BusyCores.h"
 #include "HeardRow.h"
 #include "MonitorRecorder.h"
 #include "app/App.h"
@@ -18,17 +19,21 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 
 class HeardRowTest : public QObject {
   Q_OBJECT
 
   static constexpr int kTakes = 10;
+  static constexpr int kFadeMs = 800;  // a released marimba note is silent well within this
   MonitorRecorder recorder_;
+  std::unique_ptr<BusyCores> busy_;
   Window1* w_ = nullptr;
 
-  // Plays the row shown and returns what the sink's monitor recorded meanwhile.
-  std::vector<float> playAndRecord();
+  // Plays the row shown and returns what the sink's monitor recorded meanwhile, up to `fadeMs`
+  // after the last of `notes` notes was heard.
+  std::vector<float> playAndRecord(int notes, double periodMs, int fadeMs);
 
  private slots:
   void initTestCase();
@@ -40,6 +45,8 @@ class HeardRowTest : public QObject {
 void HeardRowTest::initTestCase() {
   if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) QSKIP("no private sound server: run under scripts/with-null-sink.sh");
   if (!QFile::exists(SoundFontFile::defaultPath())) QSKIP("the General MIDI SoundFont is not installed");
+  // VANTELO_BUSY_CORES=N plays every row with N cores of the machine kept spinning.
+  busy_ = std::make_unique<BusyCores>(qEnvironmentVariableIntValue("VANTELO_BUSY_CORES"));
   QVERIFY2(recorder_.start(), "parec could not be started");
   // A null sink left idle consumes its streams in blocks of up to two seconds, and the player
   // takes a device that pulls nothing for a second as gone. The recording's low latency sets the
@@ -100,7 +107,7 @@ void HeardRowTest::rowIsHeardAtItsPitchesAndTempo() {
   std::vector<bool> judged(expected.size(), false);
   QString lastDropout;
   for (int take = 1; take <= kTakes; ++take) {
-    const std::vector<float> sound = playAndRecord();
+    const std::vector<float> sound = playAndRecord(int(expected.size()), periodMs, kFadeMs);
     QVERIFY2(w_->ButtonPlay->isEnabled(), "the row did not come to its end");
     const std::vector<HeardRow::NoteHeard> notes = HeardRow::notesHeard(sound, rate, expected.size(), periodMs);
     for (int i = 0; i < expected.size(); ++i) {
@@ -138,17 +145,27 @@ void HeardRowTest::rowIsHeardAtItsPitchesAndTempo() {
            qPrintable(QString("not every note came through whole in %1 takes; the last: %2").arg(kTakes).arg(lastDropout)));
 }
 
-std::vector<float> HeardRowTest::playAndRecord() {
+std::vector<float> HeardRowTest::playAndRecord(int notes, double periodMs, int fadeMs) {
   const long long from = recorder_.frames();
   w_->ButtonPlay->click();
   if (!QTest::qWaitFor([this] { return w_->ButtonPlay->isEnabled(); }, 20000)) return {};
-  QTest::qWait(800);  // the released last note fades, and reaches the monitor
+  // The sound reaches the monitor behind the window's clock, by the device's queue and by whatever
+  // dropped out on the way: the recording runs on until the last note heard has had its time.
+  const int rate = recorder_.sampleRate();
+  const auto heardLong = [&] {
+    const std::vector<float> sound = recorder_.samples(from, recorder_.frames());
+    const int last = HeardRow::notesHeard(sound, rate, notes, periodMs).back().onset;
+    const int end = std::max(last, 0) + int((periodMs + fadeMs) * rate / 1000);
+    return int(sound.size()) >= end;
+  };
+  if (!QTest::qWaitFor(heardLong, 5000)) qInfo("the recording has not reached the last note's fade after 5 s");
   return recorder_.samples(from, recorder_.frames());
 }
 
 void HeardRowTest::cleanupTestCase() {
   delete Window1::existing();
   recorder_.stop();
+  busy_.reset();
 }
 
 int main(int argc, char* argv[]) {
