@@ -6,6 +6,7 @@
 #include "controls/InstrumentList.h"
 #include "controls/PictureCanvas.h"
 #include "controls/ShapeWidget.h"
+#include "controls/WidgetFactory.h"
 #include "engine/KeyboardGeometry.h"
 #include "mainwindow/IntBox.h"
 #include "mainwindow/IntMenu.h"
@@ -13,7 +14,6 @@
 #include "mainwindow/NoteLight.h"
 #include "mainwindow/NoteMenu.h"
 #include "mainwindow/Separator1.h"
-#include "mainwindow/WidgetFactory.h"
 #include "mainwindow/key.h"
 #include "resources/Pictures.h"
 
