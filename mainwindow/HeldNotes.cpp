@@ -1,6 +1,7 @@
 #include "mainwindow/HeldNotes.h"
 
 #include "mainwindow/HoldBreaks.h"
+#include "platform/Midi.h"
 #include "platform/NotePlayer.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ HeldNotes::~HeldNotes() = default;
 void HeldNotes::start(const QObject* control, int note) {
   release(control);
   holds_.push_back({control, note});
-  player_.playNote(note, 100);
+  player_.playNote(note, Midi::kVelocity);
   breaks_->setArmed(true);
 }
 

@@ -203,7 +203,6 @@ class Window1 : public QMainWindow {
 
   // ---- Generation ----
   int PickRnd();
-  int PickRnd0();
   void NewRow();
   void ButtonNew_Action();
   void SliderInt_ValueChanged();

@@ -10,6 +10,7 @@
 #include "mainwindow/NoteLight.h"
 #include "mainwindow/NoteMenu.h"
 #include "mainwindow/Separator1.h"
+#include "platform/Midi.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -92,7 +93,7 @@ static std::optional<int> chosenIntervalPitch(const Window1& window, int index) 
   const int interval = window.ConvertBackInterval(window.IntMenu(index)->currentText());
   if (interval == 0 || interval == Vocabulary::kNoInterval || !window.row().hasNote(index)) return {};
   const int pitch = window.row().ActualNote[index + 1] + interval;
-  if (pitch < 0 || pitch > 127) return {};
+  if (!Midi::isNote(pitch)) return {};
   return pitch;
 }
 

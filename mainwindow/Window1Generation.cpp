@@ -34,8 +34,6 @@ int Window1::IntSelTally() const {
 
 int Window1::PickRnd() { return row_.PickRnd(tickedSizes()); }
 
-int Window1::PickRnd0() { return row_.PickRnd0(); }
-
 void Window1::NewRow() {
   silenceRow();
   TestStart_ = clock();

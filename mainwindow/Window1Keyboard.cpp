@@ -3,9 +3,9 @@
 
 #include "controls/PictureCanvas.h"
 #include "controls/ShapeWidget.h"
+#include "engine/KeyboardGeometry.h"
 #include "engine/Vocabulary.h"
 #include "mainwindow/HeldNotes.h"
-#include "mainwindow/KeyboardGeometry.h"
 #include "mainwindow/NoteMenu.h"
 #include "mainwindow/ShFlButton.h"
 #include "mainwindow/key.h"

@@ -5,11 +5,11 @@
 #include "controls/DesignFont.h"
 #include "controls/PictureCanvas.h"
 #include "controls/ShapeWidget.h"
+#include "controls/WidgetFactory.h"
+#include "engine/Vocabulary.h"
 #include "mainwindow/IntSelBox.h"
 #include "mainwindow/ShFlButton.h"
 #include "mainwindow/StaticTextnums.h"
-#include "mainwindow/WidgetFactory.h"
-#include "engine/Vocabulary.h"
 #include "resources/Pictures.h"
 
 #include <QButtonGroup>

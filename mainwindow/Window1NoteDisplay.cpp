@@ -2,8 +2,8 @@
 #include "mainwindow/Window1.h"
 
 #include "controls/ShapeWidget.h"
+#include "engine/KeyboardGeometry.h"
 #include "mainwindow/HeldNotes.h"
-#include "mainwindow/KeyboardGeometry.h"
 #include "mainwindow/NoteLight.h"
 
 #include <QRadioButton>

@@ -7,6 +7,7 @@
 #include "engine/Tempo.h"
 #include "mainwindow/HeldNotes.h"
 #include "mainwindow/NoteLight.h"
+#include "platform/Midi.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,7 +28,7 @@ void Window1::ButtonPlay_Action() {
   TRowEndTimer->stop();
   // The first note is scheduled here; every tick then schedules the next one.
   const Sequencer::Step first = sequencer_.peek(row_, NumInts_);
-  scheduleRowNote(first.note, 100, first.atMs);
+  scheduleRowNote(first.note, Midi::kVelocity, first.atMs);
   TimerWork();
 }
 
@@ -49,7 +50,7 @@ void Window1::scheduleNextTick() {
   } else {
     const Sequencer::Step next = sequencer_.peek(row_, NumInts_);
     scheduleRowNote(sounding, 0, at);
-    scheduleRowNote(next.note, 100, at);
+    scheduleRowNote(next.note, Midi::kVelocity, at);
   }
   armTickTimer();
 }
@@ -119,6 +120,6 @@ void Window1::SliderRepeat_ValueChanged() {
   // A playing row starts again from its first note at the next tick.
   if (sequencer_.state() == Sequencer::State::Playing) {
     const Sequencer::Step next = sequencer_.peek(row_, NumInts_);
-    scheduleRowNote(next.note, 100, next.atMs);
+    scheduleRowNote(next.note, Midi::kVelocity, next.atMs);
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/FluidSynthPlayer.h"
 
 #include "platform/FluidAudioOutput.h"
+#include "platform/Midi.h"
 #include "platform/OutputFallback.h"
 #include "platform/PlayerWorker.h"
 #include "platform/PulseAudioOutput.h"
@@ -37,14 +38,14 @@ FluidSynthPlayer::~FluidSynthPlayer() {
 void FluidSynthPlayer::setInstrument(int program) { worker_->setProgram(program); }
 
 void FluidSynthPlayer::playNote(int note, int velocity) {
-  if (note < 0 || note > 127 || velocity < 0) return;
+  if (!Midi::isNote(note) || velocity < 0) return;
   worker_->post({Kind::Note, note, velocity});
 }
 
 std::int64_t FluidSynthPlayer::nowMs() { return static_cast<std::int64_t>(std::floor(worker_->nowMs())); }
 
 void FluidSynthPlayer::playNoteAt(int note, int velocity, std::int64_t atMs) {
-  if (note < 0 || note > 127 || velocity < 0) return;
+  if (!Midi::isNote(note) || velocity < 0) return;
   worker_->post({Kind::NoteAt, note, velocity, atMs});
 }
 

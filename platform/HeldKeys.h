@@ -11,7 +11,6 @@ class HeldKeys : public QObject {
   static HeldKeys& instance();
   static void install();
 
-  bool isHeld(int qtKey) const { return held_.contains(qtKey); }
   bool allHeld(std::initializer_list<int> qtKeys) const;
 
   // Tests hold keys without a keyboard.

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/Midi.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-// The General MIDI note player the windows play through, on one MIDI channel. Velocity 100 starts
-// a note, velocity 0 stops it; programs are numbered 1 to 128. Every call returns at once: the
-// calling (GUI) thread never waits for the player, and a call made before the player is ready is
-// dropped.
+// The General MIDI note player the windows play through, on one MIDI channel. A velocity above 0
+// (the windows play Midi::kVelocity) starts a note, velocity 0 stops it; notes and programs outside
+// Midi::isNote and Midi::isProgram are ignored. Every call returns at once: the calling (GUI)
+// thread never waits for the player, and a call made before the player is ready is dropped.
 //
 // Playback of a row is timed by the player's own clock, not by the caller: the caller asks for
 // notes a little ahead (playNoteAt), so a late caller does not move an onset.

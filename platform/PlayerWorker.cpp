@@ -1,5 +1,6 @@
 #include "platform/PlayerWorker.h"
 
+#include "platform/Midi.h"
 #include "platform/UserNotices.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ void PlayerWorker::post(const Command& command) {
 }
 
 void PlayerWorker::setProgram(int program) {
-  if (program < 1 || program > 128) return;
+  if (!Midi::isProgram(program)) return;
   std::lock_guard lock(mutex_);
   program_ = program;
   if (ready_ && !quit_) {

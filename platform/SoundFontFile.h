@@ -21,7 +21,6 @@ class SoundFontFile {
   explicit SoundFontFile(const QString& explicitPath = {});
 
   QString path() const { return path_; }
-  bool namedByEnvironment() const { return fromEnvironment_; }
 
   // What can be told before FluidSynth reads the file. May block on a path that does not answer.
   Problem checkBeforeLoading() const;

@@ -1,6 +1,7 @@
 #include "platform/SynthCore.h"
 
 #include "platform/FluidLogCapture.h"
+#include "platform/Midi.h"
 
 #include <QFile>
 
@@ -65,14 +66,14 @@ SoundFontFile::Problem SynthCore::loadSoundFont(const SoundFontFile& file, QStri
 }
 
 void SynthCore::setProgram(int program) {
-  if (!isValid() || program < 1 || program > 128) return;
+  if (!isValid() || !Midi::isProgram(program)) return;
   fluid_synth_program_change(synth_.get(), kChannel, program - 1);
 }
 
 void SynthCore::noteNow(int note, int velocity) {
-  if (!isValid() || note < 0 || note > 127 || velocity < 0) return;
+  if (!isValid() || !Midi::isNote(note) || velocity < 0) return;
   if (velocity > 0)
-    fluid_synth_noteon(synth_.get(), kChannel, note, std::min(velocity, 127));
+    fluid_synth_noteon(synth_.get(), kChannel, note, std::min(velocity, Midi::kMaxVelocity));
   else
     fluid_synth_noteoff(synth_.get(), kChannel, note);
   noteSent();
@@ -81,7 +82,7 @@ void SynthCore::noteNow(int note, int velocity) {
 void SynthCore::noteSent() { blocksAtLastSend_ = blocksRendered_.load(std::memory_order_acquire); }
 
 void SynthCore::noteAt(int note, int velocity, std::int64_t atMs) {
-  if (!isValid() || note < 0 || note > 127 || velocity < 0) return;
+  if (!isValid() || !Midi::isNote(note) || velocity < 0) return;
   fluid_event_t* event = new_fluid_event();
   if (!event) return;
   fluid_event_set_source(event, -1);
@@ -89,7 +90,7 @@ void SynthCore::noteAt(int note, int velocity, std::int64_t atMs) {
   // A stop is a note-off event, never a note-on of velocity 0: the sequencer orders note-ons
   // last among the events of one moment, so that a stop and a start at one moment restrike.
   if (velocity > 0)
-    fluid_event_noteon(event, kChannel, short(note), short(std::min(velocity, 127)));
+    fluid_event_noteon(event, kChannel, short(note), short(std::min(velocity, Midi::kMaxVelocity)));
   else
     fluid_event_noteoff(event, kChannel, short(note));
   const std::int64_t at = std::clamp<std::int64_t>(atMs, 0, 0xffffffffLL);

@@ -3,7 +3,7 @@
 #include "KeyboardPointer.h"
 #include "WindowFixture.h"
 #include "controls/ShapeWidget.h"
-#include "mainwindow/KeyboardGeometry.h"
+#include "engine/KeyboardGeometry.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The keyboard picture must show every key exactly where its hit area lies, so that a click on a
 // key drawn black always lands on a black key's area and vice versa.
 
-#include "mainwindow/KeyboardGeometry.h"
+#include "engine/KeyboardGeometry.h"
 #include "resources/Pictures.h"
 
 #include <QtTest>

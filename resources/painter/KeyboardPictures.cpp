@@ -1,6 +1,6 @@
 #include "resources/painter/KeyboardPictures.h"
 
-#include "mainwindow/KeyboardGeometry.h"
+#include "engine/KeyboardGeometry.h"
 #include "resources/painter/PaintKit.h"
 
 #include <QLinearGradient>

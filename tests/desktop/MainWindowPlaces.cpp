@@ -1,6 +1,6 @@
 #include "MainWindowPlaces.h"
 
-#include "mainwindow/KeyboardGeometry.h"
+#include "engine/KeyboardGeometry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "KeyboardPointer.h"
 
 #include "controls/PictureCanvas.h"
-#include "mainwindow/KeyboardGeometry.h"
+#include "engine/KeyboardGeometry.h"
 #include "mainwindow/Window1.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "mainwindow/KeyboardGeometry.h"
+#include "engine/KeyboardGeometry.h"
 
 #include <array>
 

@@ -1,0 +1,16 @@
+#pragma once
+
+// The General MIDI numbers the note player and its callers share.
+namespace Midi {
+
+// Every note the application starts sounds at this velocity.
+constexpr int kVelocity = 100;
+// The loudest velocity a note-on carries; louder requests are played at this one.
+constexpr int kMaxVelocity = 127;
+
+// A note number: 0 … 127.
+constexpr bool isNote(int note) { return note >= 0 && note <= 127; }
+// A program (instrument) number as the windows count them: 1 … 128.
+constexpr bool isProgram(int program) { return program >= 1 && program <= 128; }
+
+}  // namespace Midi
