@@ -50,6 +50,17 @@ Sequencer::Step Sequencer::peek(const ToneRow& row, int intervals) const {
   return ahead.tick(row, intervals);
 }
 
+Sequencer::ScheduledNote Sequencer::nextStart(const ToneRow& row, int intervals) const {
+  const Step next = peek(row, intervals);
+  return {next.note, 100, next.atMs};
+}
+
+std::vector<Sequencer::ScheduledNote> Sequencer::afterTick(const ToneRow& row, int intervals) const {
+  std::vector<ScheduledNote> notes{{LastNote_, 0, nextAtMs_}};
+  if (state_ != State::Ending) notes.push_back(nextStart(row, intervals));
+  return notes;
+}
+
 void Sequencer::setPeriod(int ms, std::int64_t nowMs) {
   periodMs_ = ms;
   if (state_ == State::Idle || nowMs >= nextAtMs_) return;  // a tick already due keeps its moment

@@ -38,4 +38,11 @@ void ToneRow::startOnCChanged(bool ticked) {
   }
 }
 
+std::optional<int> ToneRow::pitchAfter(int column, int interval) const {
+  if (interval == 0 || interval == Vocabulary::kNoInterval || !hasNote(column)) return {};
+  const int pitch = ActualNote[column + 1] + interval;
+  if (pitch < 0 || pitch > 127) return {};
+  return pitch;
+}
+
 QString ToneRow::cheatText() const { return Vocabulary::cheatText(&NOffset[1], intervals_); }
