@@ -19,11 +19,18 @@ void CheckNotes(Answers& answers, int intervals, int from) {
   }
 }
 
+void intervalChosen(Answers& answers, int intervals, int column, int played) {
+  answers.intervalRight[column] = intervalIsRight(answers.interval[column], played);
+  CheckNotes(answers, intervals, column + 1);
+}
+
 int rightAnswers(const Answers& answers, int intervals) {
   int right = 0;
   for (int i = 0; i < intervals; ++i) right += answers.intervalRight[i] ? 1 : 0;
   for (int i = 1; i <= intervals; ++i) right += answers.noteRight[i] ? 1 : 0;
   return right;
 }
+
+int possibleAnswers(int intervals) { return 2 * intervals; }
 
 }  // namespace Judging

@@ -30,7 +30,14 @@ bool noteIsRight(int note, int previous, int interval);
 // A note showing "--" keeps its mark.
 void CheckNotes(Answers& answers, int intervals, int from);
 
+// The interval pop-up of column `column` (0-based) has changed to answers.interval[column]: its mark
+// is judged against the interval `played` there, and the notes after it afresh, as each of them is
+// judged by way of the interval before it. The marks before it stay.
+void intervalChosen(Answers& answers, int intervals, int column, int played);
+
 // The ticked marks of a row of n intervals: n interval marks and n note marks.
 int rightAnswers(const Answers& answers, int intervals);
+// The marks a row of n intervals can have ticked at most, the whole of its score.
+int possibleAnswers(int intervals);
 
 }  // namespace Judging

@@ -1,5 +1,7 @@
 #include "engine/Sequencer.h"
 
+#include "platform/Midi.h"
+
 #include <algorithm>
 
 void Sequencer::setRepeat(int setting) {
@@ -48,6 +50,17 @@ Sequencer::Step Sequencer::tick(const ToneRow& row, int intervals) {
 Sequencer::Step Sequencer::peek(const ToneRow& row, int intervals) const {
   Sequencer ahead = *this;
   return ahead.tick(row, intervals);
+}
+
+Sequencer::ScheduledNote Sequencer::nextStart(const ToneRow& row, int intervals) const {
+  const Step next = peek(row, intervals);
+  return {next.note, Midi::kVelocity, next.atMs};
+}
+
+std::vector<Sequencer::ScheduledNote> Sequencer::afterTick(const ToneRow& row, int intervals) const {
+  std::vector<ScheduledNote> notes{{LastNote_, 0, nextAtMs_}};
+  if (state_ != State::Ending) notes.push_back(nextStart(row, intervals));
+  return notes;
 }
 
 void Sequencer::setPeriod(int ms, std::int64_t nowMs) {

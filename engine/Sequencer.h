@@ -3,6 +3,7 @@
 #include "engine/ToneRow.h"
 
 #include <cstdint>
+#include <vector>
 
 // The playback sequencer's rules: which note of the row each tick plays, when the row ends, and
 // where the ticks fall on the player's clock. It plays the row straight through (Repeat 0:
@@ -17,6 +18,14 @@ class Sequencer {
     int position = 1;          // its 1-based index in the row
     std::int64_t atMs = 0;     // its moment on the player's clock
     bool rowEnds = false;      // the last tick: the row ends one period later
+  };
+
+  // A note start (velocity 100) or release (velocity 0) for the player to play at atMs.
+  struct ScheduledNote {
+    int note = 0;
+    int velocity = 0;
+    std::int64_t atMs = 0;
+    bool operator==(const ScheduledNote&) const = default;
   };
 
   State state() const { return state_; }
@@ -42,6 +51,12 @@ class Sequencer {
   Step tick(const ToneRow& row, int intervals);
   // The tick that would come next, leaving the sequencer as it is.
   Step peek(const ToneRow& row, int intervals) const;
+  // The start of the note the next tick plays, at its moment.
+  ScheduledNote nextStart(const ToneRow& row, int intervals) const;
+  // What a tick leaves to schedule, one period ahead of the sound: the release of the note it
+  // started at the next moment and, unless the row is ending there, the next note's start at that
+  // same moment, after the release, so that a repeated pitch is struck again.
+  std::vector<ScheduledNote> afterTick(const ToneRow& row, int intervals) const;
   // Back to Idle, the natural end of the row or Stop; the next play starts from the first note.
   void stop() {
     state_ = State::Idle;

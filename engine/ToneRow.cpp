@@ -2,6 +2,7 @@
 
 #include "engine/RandomDraw.h"
 #include "engine/Vocabulary.h"
+#include "platform/Midi.h"
 
 #include <QRandomGenerator>
 
@@ -36,6 +37,13 @@ void ToneRow::startOnCChanged(bool ticked) {
   } else {
     NOffset[0] = StartOnC;
   }
+}
+
+std::optional<int> ToneRow::pitchAfter(int column, int interval) const {
+  if (interval == 0 || interval == Vocabulary::kNoInterval || !hasNote(column)) return {};
+  const int pitch = ActualNote[column + 1] + interval;
+  if (!Midi::isNote(pitch)) return {};
+  return pitch;
 }
 
 QString ToneRow::cheatText() const { return Vocabulary::cheatText(&NOffset[1], intervals_); }

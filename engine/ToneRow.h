@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 // The row being practised: a starting note and up to ten intervals, drawn at random from the
 // ticked interval sizes and kept within a distance of middle C.
@@ -45,6 +46,15 @@ class ToneRow {
   int intervals() const { return intervals_; }
   // Whether note column `column` (0-based) holds a note of the row made last.
   bool hasNote(int column) const { return intervals_ > 0 && column >= 0 && column <= intervals_; }
+
+  // The pitch that `interval` leads to from the row's note in column `column` (0-based): none for
+  // no interval (0 or Vocabulary::kNoInterval), a column without a note of the row, or a pitch
+  // beyond the MIDI notes 0 … 127.
+  std::optional<int> pitchAfter(int column, int interval) const;
+
+  // How far the keyboard display moves the row's notes: with Start on C chosen, so that a row
+  // drawn off middle C shows its first note there; otherwise not at all.
+  int displayOffset(bool startOnC) const { return startOnC ? -NOffset[0] : 0; }
 
   // The Cheat display: each interval's code followed by two spaces.
   QString cheatText() const;

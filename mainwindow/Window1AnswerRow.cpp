@@ -10,7 +10,6 @@
 #include "mainwindow/NoteLight.h"
 #include "mainwindow/NoteMenu.h"
 #include "mainwindow/Separator1.h"
-#include "platform/Midi.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -74,8 +73,7 @@ void Window1::showMarks(const Judging::Answers& answers) {
 void Window1::IntMenu_Change(int index) {
   Dirty_ = true;
   Judging::Answers answers = readAnswers();
-  answers.intervalRight[index] = Judging::intervalIsRight(answers.interval[index], row_.NOffset[index + 1]);
-  Judging::CheckNotes(answers, NumInts_, index + 1);
+  Judging::intervalChosen(answers, NumInts_, index, row_.NOffset[index + 1]);
   showMarks(answers);
   if (RadioTest->isChecked()) CheckPractice();
 }
@@ -86,20 +84,11 @@ void Window1::NoteMenu_Change(int index) {
   if (RadioTest->isChecked()) CheckPractice();
 }
 
-// The pitch the chosen interval of column index leads to from the true note before it; none while
-// the pop-up shows no interval, the column holds no note of the row, or the pitch would leave the
-// MIDI range, so that nothing is played.
-static std::optional<int> chosenIntervalPitch(const Window1& window, int index) {
-  const int interval = window.ConvertBackInterval(window.IntMenu(index)->currentText());
-  if (interval == 0 || interval == Vocabulary::kNoInterval || !window.row().hasNote(index)) return {};
-  const int pitch = window.row().ActualNote[index + 1] + interval;
-  if (!Midi::isNote(pitch)) return {};
-  return pitch;
-}
-
 bool Window1::IntBox_MouseDown(int index) {
+  // The chosen interval sounds from the true note before it, where it leads to a pitch at all.
   if (RadioPractice->isChecked())
-    if (const std::optional<int> pitch = chosenIntervalPitch(*this, index)) holdNote(IntBox(index), *pitch);
+    if (const std::optional<int> pitch = row_.pitchAfter(index, ConvertBackInterval(IntMenu(index)->currentText())))
+      holdNote(IntBox(index), *pitch);
   return true;
 }
 

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 
 int Window1::DrawDot(int n) {
-  DotOffset_ = RadioStartOnC->isChecked() ? -row_.NOffset[0] : 0;
+  DotOffset_ = row_.displayOffset(RadioStartOnC->isChecked());
   const int m = n + DotOffset_;
   Oval1->move(Oval1->x(), KeyboardGeometry::dotTop(m));
   return KeyboardGeometry::dotLeft(m);

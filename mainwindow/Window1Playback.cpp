@@ -7,7 +7,6 @@
 #include "engine/Tempo.h"
 #include "mainwindow/HeldNotes.h"
 #include "mainwindow/NoteLight.h"
-#include "platform/Midi.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,8 +26,8 @@ void Window1::ButtonPlay_Action() {
   setDefaultButton(ButtonStop, true);
   TRowEndTimer->stop();
   // The first note is scheduled here; every tick then schedules the next one.
-  const Sequencer::Step first = sequencer_.peek(row_, NumInts_);
-  scheduleRowNote(first.note, Midi::kVelocity, first.atMs);
+  const Sequencer::ScheduledNote first = sequencer_.nextStart(row_, NumInts_);
+  scheduleRowNote(first.note, first.velocity, first.atMs);
   TimerWork();
 }
 
@@ -43,15 +42,8 @@ void Window1::TimerWork() {
 }
 
 void Window1::scheduleNextTick() {
-  const std::int64_t at = sequencer_.nextAtMs();
-  const int sounding = sequencer_.LastNote();
-  if (sequencer_.state() == Sequencer::State::Ending) {
-    scheduleRowNote(sounding, 0, at);
-  } else {
-    const Sequencer::Step next = sequencer_.peek(row_, NumInts_);
-    scheduleRowNote(sounding, 0, at);
-    scheduleRowNote(next.note, Midi::kVelocity, at);
-  }
+  for (const Sequencer::ScheduledNote& note : sequencer_.afterTick(row_, NumInts_))
+    scheduleRowNote(note.note, note.velocity, note.atMs);
   armTickTimer();
 }
 
@@ -119,7 +111,7 @@ void Window1::SliderRepeat_ValueChanged() {
   sequencer_.setRepeat(SliderRepeat->value());
   // A playing row starts again from its first note at the next tick.
   if (sequencer_.state() == Sequencer::State::Playing) {
-    const Sequencer::Step next = sequencer_.peek(row_, NumInts_);
-    scheduleRowNote(next.note, Midi::kVelocity, next.atMs);
+    const Sequencer::ScheduledNote next = sequencer_.nextStart(row_, NumInts_);
+    scheduleRowNote(next.note, next.velocity, next.atMs);
   }
 }

@@ -36,7 +36,7 @@ void Window1::GetScore() {
   const QDateTime now = clock();
   ScoreTally_ = Judging::rightAnswers(readAnswers(), NumInts_);
   const ResultsSeries::Check check =
-      results_.record(ScoreTally_, 2 * NumInts_, TestStart_.toSecsSinceEpoch(), now.toSecsSinceEpoch());
+      results_.record(ScoreTally_, Judging::possibleAnswers(NumInts_), TestStart_.toSecsSinceEpoch(), now.toSecsSinceEpoch());
   StaticScore->setText(QString::number(Scoring::roundHalfUp(check.score)) + QStringLiteral("%"));
   StaticAvScore->setText(QString::number(Scoring::roundHalfUp(check.averageScore)) + QStringLiteral("%"));
   if (check.secondsTo100) {

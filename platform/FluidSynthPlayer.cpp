@@ -54,5 +54,6 @@ void FluidSynthPlayer::cancelScheduled() { worker_->post({Kind::Cancel}); }
 bool FluidSynthPlayer::isReady() const { return worker_->isReady(); }
 bool FluidSynthPlayer::isAwake() const { return worker_->isAwake(); }
 bool FluidSynthPlayer::hasFailed() const { return worker_->hasFailed(); }
+bool FluidSynthPlayer::hasPendingCalls() const { return worker_->hasCommands(); }
 QString FluidSynthPlayer::soundFontPath() const { return worker_->soundFontPath(); }
 int FluidSynthPlayer::sampleRate() const { return worker_->sampleRate(); }

@@ -54,6 +54,7 @@ class FluidSynthPlayer : public NotePlayer {
   bool isReady() const;   // the SoundFont is loaded: notes are played
   bool isAwake() const;   // an audio device is open
   bool hasFailed() const; // no usable SoundFont: silent for good
+  bool hasPendingCalls() const;  // calls made that its thread has not taken up yet
   QString soundFontPath() const;
   int sampleRate() const;
 

@@ -70,6 +70,8 @@ class PlayerWorker {
   bool isReady() const { return ready_; }
   bool isAwake() const { return awake_; }
   bool hasFailed() const { return failed_; }
+  // Commands posted that the thread has not taken up yet.
+  bool hasCommands();
   int sampleRate() const { return core_.sampleRate(); }
   QString soundFontPath() const { return settings_.soundFont.path(); }
   // Asks the thread to silence everything, close the device and end once it is closed; reports
@@ -91,7 +93,6 @@ class PlayerWorker {
   void closeOutput();
   void watchOutput();
   void watchTeardowns();
-  bool hasCommands();
   bool quitting();
   void reportUnlessQuitting(const QString& key, const QString& text, const QString& details = {});
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A longer random use of every window, under AddressSanitizer and UndefinedBehaviorSanitizer.
 #   scripts/random-use.sh [seeds] [actions per seed]     e.g. scripts/random-use.sh 1,2,3,4 25000
-# Each seed runs as a process of its own, all at once (the runs mostly wait for the sequencer's
-# timers), with its log in build-tests/random-use/seed-N.log. A failure prints the seed, the action
-# that broke an invariant and the actions before it; a sanitizer report stops that run with its
-# stack. Uses the test build of scripts/test.sh. Exits non-zero when any seed failed.
+# Each seed runs as a process of its own, all at once, with its log in
+# build-tests/random-use/seed-N.log. A failure prints the seed, the action that broke an invariant
+# and the actions before it; a sanitizer report stops that run with its stack. A seed's waits pass on
+# a clock of the run's own, so running the same seed again replays the same actions. Uses the test
+# build of scripts/test.sh. Exits non-zero when any seed failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seeds="${1:-11,12,13}"

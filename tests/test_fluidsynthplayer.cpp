@@ -138,8 +138,9 @@ class TestFluidSynthPlayer : public QObject {
   static bool askForNoteJustBeforeTheRest(FakeAudioDevice& device, FluidSynthPlayer& player, int afterOpenMs) {
     if (!becomesReady(player) || !QTest::qWaitFor([&] { return device.isOpen(); }, 5000)) return false;
     std::this_thread::sleep_until(device.openedAt() + std::chrono::milliseconds(afterOpenMs));
-    player.playNoteAt(60, 100, player.nowMs());
-    QTest::qWait(300);
+    const std::int64_t asked = player.nowMs();
+    player.playNoteAt(60, 100, asked);
+    if (!waitForClock(player, asked + 300)) return false;
     player.playNote(60, 0);
     return true;
   }
@@ -271,7 +272,8 @@ class TestFluidSynthPlayer : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return !device.isOpen(); }, 5000));
     player->playNote(72, 0);
     player->cancelScheduled();
-    QTest::qWait(100);
+    QVERIFY(QTest::qWaitFor([&] { return !player->hasPendingCalls(); }, 5000));
+    QTest::qWait(100);  // proving an absence: a device opened for these would have opened by now
     QCOMPARE(device.openCount(), 2);
   }
 
@@ -283,7 +285,7 @@ class TestFluidSynthPlayer : public QObject {
     FakeAudioDevice device;
     auto player = makePlayer(device, {.soundFont = {}, .restAfter = 100ms});
     QVERIFY(askForNoteJustBeforeTheRest(device, *player, afterOpenMs));
-    QTest::qWait(200);
+    QVERIFY(waitForClock(*player, player->nowMs() + 200));  // the release and what follows it
     const FakeAudioDevice::Capture heard = device.takeCapture();
     const std::vector<double> found = onsetsMs(heard);
     QVERIFY2(found.size() == 1, qPrintable("onsets (ms): " + listed(found)));
@@ -301,7 +303,8 @@ class TestFluidSynthPlayer : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return !player->isAwake(); }, 10000));
     player->cancelScheduled();
     player->playNote(60, 0);
-    QTest::qWait(50);
+    // Taken up while resting, in a batch of their own: not with the notes that wake the device.
+    QVERIFY(QTest::qWaitFor([&] { return !player->hasPendingCalls(); }, 5000));
     device.takeCapture();
     const std::int64_t now = player->nowMs();
     player->playNoteAt(72, 100, now + 300);

@@ -49,7 +49,9 @@ void PlaybackSoundTest::rowSoundsAtItsPitchesAndTempo() {
 
   w->ButtonPlay->click();
   QTRY_VERIFY_WITH_TIMEOUT(w->ButtonPlay->isEnabled(), 10000);
-  QTest::qWait(700);  // the released last note fades
+  // The released last note fades: the device has taken 700 ms more of the player's sound.
+  const std::int64_t ended = player->nowMs();
+  QVERIFY2(QTest::qWaitFor([&] { return player->nowMs() >= ended + 700; }, 10000), "the player's clock stands still");
   const FakeAudioDevice::Capture audio = device.takeCapture();
   const int rate = audio.sampleRate;
 

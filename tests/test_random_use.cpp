@@ -19,7 +19,40 @@ class RandomUseTest : public QObject {
   void initTestCase();
   void randomUse_data();
   void randomUse();
+  void aSeedReplaysExactly();
 };
+
+namespace {
+
+struct Run {
+  QString broken;     // empty when every check held
+  QList<int> left;    // notes sounding once everything was closed and stopped
+  QStringList trace;
+};
+
+// A fresh main window used by the seed's random user for `actions` actions; then every other
+// window goes, and the main window, leaving nothing sounding.
+Run useAtRandom(unsigned seed, int actions) {
+  Run run;
+  Window1* main = WindowLinks::mainWindow();
+  main->show();
+  if (!QTest::qWaitForWindowExposed(main)) run.broken = QStringLiteral("the main window was not shown");
+  RandomUser user(seed, main, RecordingPlayer::latest());
+  QElapsedTimer took;
+  took.start();
+  if (run.broken.isEmpty()) run.broken = user.run(actions);
+  qInfo("seed %u: %d actions in %.1f s; %s", seed, actions, took.elapsed() / 1000.0, qPrintable(user.reach()));
+  run.trace = user.trace();
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top != main && top->isVisible()) top->close();
+  main->ButtonStop->click();
+  run.left = RecordingPlayer::latest()->sounding();
+  delete main;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return run;
+}
+
+}  // namespace
 
 void RandomUseTest::initTestCase() {
   applyDesignLook();
@@ -40,23 +73,24 @@ void RandomUseTest::randomUse_data() {
 void RandomUseTest::randomUse() {
   QFETCH(unsigned, seed);
   QFETCH(int, actions);
-  Window1* main = WindowLinks::mainWindow();
-  main->show();
-  QVERIFY(QTest::qWaitForWindowExposed(main));
-  RandomUser user(seed, main, RecordingPlayer::latest());
-  QElapsedTimer took;
-  took.start();
-  const QString broken = user.run(actions);
-  qInfo("seed %u: %d actions in %.1f s; %s", seed, actions, took.elapsed() / 1000.0, qPrintable(user.reach()));
-  // Every other window goes, then the main window, leaving nothing sounding.
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top != main && top->isVisible()) top->close();
-  main->ButtonStop->click();
-  const QList<int> left = RecordingPlayer::latest()->sounding();
-  delete main;
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QVERIFY2(broken.isEmpty(), qPrintable(broken));
-  QCOMPARE(left, QList<int>());
+  const Run run = useAtRandom(seed, actions);
+  QVERIFY2(run.broken.isEmpty(), qPrintable(run.broken));
+  QCOMPARE(run.left, QList<int>());
+}
+
+// A seed's run goes the same way every time, whatever the machine's pace, so that a failing seed
+// can be replayed.
+void RandomUseTest::aSeedReplaysExactly() {
+  const Run first = useAtRandom(7, 400);
+  const Run second = useAtRandom(7, 400);
+  QVERIFY2(first.broken.isEmpty(), qPrintable(first.broken));
+  qsizetype same = 0;
+  while (same < first.trace.size() && same < second.trace.size() && first.trace[same] == second.trace[same]) ++same;
+  QVERIFY2(same == first.trace.size() && same == second.trace.size(),
+           qPrintable(QStringLiteral("the runs part after:\n  %1\nthe first went on:\n  %2\nthe second:\n  %3")
+                          .arg(first.trace.mid(std::max<qsizetype>(0, same - 4), 4).join(QStringLiteral("\n  ")),
+                               first.trace.mid(same, 3).join(QStringLiteral("\n  ")),
+                               second.trace.mid(same, 3).join(QStringLiteral("\n  ")))));
 }
 
 QTEST_MAIN(RandomUseTest)

@@ -113,9 +113,9 @@ void StartupTest::clickHandsOverAtOnceAndOnlyOnce() {
   QTest::mouseClick(splash.data(), Qt::LeftButton, {}, QPoint(100, 100));
   QVERIFY(Window1::existing()->isVisible());
   QCOMPARE(handedOver.count(), 1);
-  QTest::qWait(1000);  // past the splash timer: nothing happens a second time
+  // The splash goes, and its timer with it: nothing can hand over a second time.
+  QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 5000);
   QCOMPARE(handedOver.count(), 1);
-  QVERIFY(splash.isNull());
 }
 
 void StartupTest::clickBeforeTheMainWindowExistsCreatesItFullySetUp() {
@@ -153,13 +153,15 @@ void StartupTest::splashStaysItsFourSeconds() {
 void StartupTest::timerFiringEarlyWaitsOutTheSplash() {
   QElapsedTimer sinceStart;
   sinceStart.start();
-  QPointer<StartupScreen> splash = App::startUp(400);
+  // Long enough that building the main window out of sight, slow on a loaded machine, ends well
+  // before it: the timer below fires early for sure.
+  QPointer<StartupScreen> splash = App::startUp(2000);
   QSignalSpy handedOver(splash.data(), &StartupScreen::handedOver);
   splash->SplashTimer_Action();  // as a coarse timer firing long before its time would
   QCOMPARE(handedOver.count(), 0);
   QVERIFY(splash->SplashTimer->isActive());
-  QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 1, 5000);
-  QVERIFY(sinceStart.elapsed() >= 400);
+  QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 1, 10000);
+  QVERIFY(sinceStart.elapsed() >= 2000);
 }
 
 void StartupTest::noticeLeavesTheMainWindowClosable() {

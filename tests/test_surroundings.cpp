@@ -207,10 +207,19 @@ void SurroundingsTest::soundFaults() {
   QVERIFY(w && player);
   QVERIFY(QTest::qWaitFor([&] { return !UserNotices::all().isEmpty(); }, 20000));
   CHECKED(useTheMainWindow(w));
-  QTest::qWait(300);  // past the retry pause: one more row tries the device again
-  w->ButtonPlay->click();
-  QTRY_VERIFY_WITH_TIMEOUT(w->ButtonPlay->isEnabled(), 20000);
-  QTest::qWait(200);
+  // Past the retry pause, a row tries the device again (without a SoundFont nothing ever does).
+  const int attempts = device.openAttempts();
+  const auto playRow = [w] {
+    w->ButtonPlay->click();
+    return QTest::qWaitFor([w] { return w->ButtonPlay->isEnabled(); }, 20000);
+  };
+  if (player->isReady())
+    QVERIFY2(QTest::qWaitFor([&] { return playRow() && device.openAttempts() > attempts; }, 20000),
+             "no row tried the device again");
+  else
+    QVERIFY(playRow());
+  QTRY_COMPARE_WITH_TIMEOUT(messages.texts.size(), 1, 10000);  // the notice, shown once the splash has gone
+  QTest::qWait(200);  // proving an absence: a second notice, were there one, would have come by now
 
   // Told once, in the user's words, what is wrong and what to do.
   QCOMPARE(messages.texts.size(), 1);

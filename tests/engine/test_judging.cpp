@@ -20,6 +20,9 @@ class JudgingTest : public QObject {
   void checkNotesRemarksFromTheLastNoteDown();
   void aNoteShowingNoAnswerKeepsItsMark();
   void rightAnswersCountTheRowOnly();
+  void aRowAnsweredRightHasEveryPossibleMark();
+  void choosingAnIntervalRejudgesItAndTheNotesAfterIt_data();
+  void choosingAnIntervalRejudgesItAndTheNotesAfterIt();
 };
 
 void JudgingTest::intervalAnswers_data() {
@@ -105,6 +108,51 @@ void JudgingTest::rightAnswersCountTheRowOnly() {
   answers.intervalRight = {true, false, true, false, true};
   answers.noteRight = {true, true, false, true, true, true};  // mark 0 and marks beyond the row do not count
   QCOMPARE(Judging::rightAnswers(answers, 3), 2 + 2);
+}
+
+void JudgingTest::aRowAnsweredRightHasEveryPossibleMark() {
+  for (int n = 1; n <= 10; ++n) {
+    Judging::Answers answers;
+    answers.intervalRight.fill(true);
+    answers.noteRight.fill(true);
+    QCOMPARE(Judging::rightAnswers(answers, n), Judging::possibleAnswers(n));
+    answers.noteRight[n] = false;
+    QCOMPARE(Judging::rightAnswers(answers, n), Judging::possibleAnswers(n) - 1);
+  }
+}
+
+void JudgingTest::choosingAnIntervalRejudgesItAndTheNotesAfterIt_data() {
+  QTest::addColumn<int>("column");
+  QTest::addColumn<int>("answered");
+  QTest::addColumn<bool>("stale");  // every mark before the choice
+  QTest::addColumn<QList<bool>>("intervalMarks");
+  QTest::addColumn<QList<bool>>("noteMarks");  // notes 1 … 3
+  // The row C +M3 E +m3 G -P5 C, its notes answered C E G C and its intervals right but the one chosen.
+  QTest::newRow("first interval, right") << 0 << 4 << false << QList<bool>{true, false, false} << QList<bool>{true, true, true};
+  QTest::newRow("middle interval, right") << 1 << 3 << false << QList<bool>{false, true, false} << QList<bool>{false, true, true};
+  QTest::newRow("last interval, right") << 2 << -7 << false << QList<bool>{false, false, true} << QList<bool>{false, false, true};
+  // +M3 from E leads to G#: the G after it is wrong now, and the C after that still right by -P5.
+  QTest::newRow("middle interval, wrong") << 1 << 4 << true << QList<bool>{true, false, true} << QList<bool>{true, false, true};
+  QTest::newRow("last interval taken back to ----") << 2 << Vocabulary::kNoInterval << true << QList<bool>{true, true, false}
+                                                    << QList<bool>{true, true, false};
+}
+
+void JudgingTest::choosingAnIntervalRejudgesItAndTheNotesAfterIt() {
+  QFETCH(int, column);
+  QFETCH(int, answered);
+  QFETCH(bool, stale);
+  QFETCH(QList<bool>, intervalMarks);
+  QFETCH(QList<bool>, noteMarks);
+  const int played[] = {4, 3, -7};
+  Judging::Answers answers;
+  answers.interval = {4, 3, -7};
+  answers.interval[column] = answered;
+  answers.note = {idx("C"), idx("E"), idx("G"), idx("C")};
+  answers.intervalRight.fill(stale);
+  answers.noteRight.fill(stale);
+  Judging::intervalChosen(answers, 3, column, played[column]);
+  QCOMPARE(QList<bool>(answers.intervalRight.begin(), answers.intervalRight.begin() + 3), intervalMarks);
+  QCOMPARE(QList<bool>(answers.noteRight.begin() + 1, answers.noteRight.begin() + 4), noteMarks);
 }
 
 QTEST_APPLESS_MAIN(JudgingTest)

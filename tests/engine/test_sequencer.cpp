@@ -41,6 +41,8 @@ class SequencerTest : public QObject {
   void tempoChangeKeepsThePhase_data();
   void tempoChangeKeepsThePhase();
   void repeatChangeRestartsFromTheFirstNote();
+  void eachTickSchedulesTheNextSound_data();
+  void eachTickSchedulesTheNextSound();
 };
 
 void SequencerTest::noteOrder_data() {
@@ -143,6 +145,41 @@ void SequencerTest::repeatChangeRestartsFromTheFirstNote() {
   for (int guard = 0; guard < 100 && sequencer.state() == Sequencer::State::Playing; ++guard)
     rest << sequencer.tick(row, 3).note - 60;
   QCOMPARE(rest, (QList<int>{1, 2, 2, 3, 3, 4}));
+}
+
+void SequencerTest::eachTickSchedulesTheNextSound_data() {
+  QTest::addColumn<int>("intervals");
+  QTest::addColumn<int>("repeat");
+  QTest::addColumn<QList<int>>("order");
+  QTest::newRow("one interval, straight through") << 1 << 0 << QList<int>{1, 2};
+  QTest::newRow("three intervals, straight through") << 3 << 0 << QList<int>{1, 2, 3, 4};
+  QTest::newRow("two intervals, each twice") << 2 << 2 << QList<int>{1, 2, 1, 2, 2, 3, 2, 3};
+}
+
+// Every note of the row starts at its tick's moment and is released at the next one, the last at
+// the row's end; a release and a start at the same moment come in that order.
+void SequencerTest::eachTickSchedulesTheNextSound() {
+  QFETCH(int, intervals);
+  QFETCH(int, repeat);
+  QFETCH(QList<int>, order);
+  const auto text = [](const Sequencer::ScheduledNote& n) { return QString("%1/%2@%3").arg(n.note - 60).arg(n.velocity).arg(n.atMs); };
+  const ToneRow row = indexedRow();
+  Sequencer sequencer;
+  sequencer.setRepeat(repeat);
+  sequencer.setPeriod(250, 0);
+  sequencer.start(1000);
+  QStringList scheduled{text(sequencer.nextStart(row, intervals))};
+  for (int guard = 0; guard < 100 && sequencer.state() == Sequencer::State::Playing; ++guard) {
+    sequencer.tick(row, intervals);
+    for (const Sequencer::ScheduledNote& note : sequencer.afterTick(row, intervals)) scheduled << text(note);
+  }
+  QStringList expected;
+  for (int i = 0; i < order.size(); ++i) {
+    if (i == 0) expected << QString("%1/100@1000").arg(order[0]);
+    expected << QString("%1/0@%2").arg(order[i]).arg(1000 + 250 * (i + 1));
+    if (i + 1 < order.size()) expected << QString("%1/100@%2").arg(order[i + 1]).arg(1000 + 250 * (i + 1));
+  }
+  QCOMPARE(scheduled, expected);
 }
 
 QTEST_APPLESS_MAIN(SequencerTest)

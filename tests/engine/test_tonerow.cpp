@@ -32,6 +32,10 @@ class ToneRowTest : public QObject {
   void startOnCHoldsTheRowOnMiddleC();
   void noIntervalTickedDrawsNothing();
   void columnsBeyondTheRowHoldNoNote();
+  void pitchAfterAnInterval_data();
+  void pitchAfterAnInterval();
+  void startOnCShowsTheFirstNoteOnMiddleC_data();
+  void startOnCShowsTheFirstNoteOnMiddleC();
 };
 
 void ToneRowTest::rowsKeepTheirInvariants_data() {
@@ -132,6 +136,59 @@ void ToneRowTest::columnsBeyondTheRowHoldNoNote() {
   QVERIFY(row.hasNote(0) && row.hasNote(3));
   QVERIFY(!row.hasNote(4));
   QVERIFY(!row.hasNote(-1));
+}
+
+namespace {
+constexpr int kNoPitch = -1000;  // pitchAfter gave none
+}
+
+void ToneRowTest::pitchAfterAnInterval_data() {
+  QTest::addColumn<int>("column");
+  QTest::addColumn<int>("interval");
+  QTest::addColumn<int>("pitch");
+  // The row's notes, column by column: 115, 116, 12, 11 (three intervals).
+  QTest::newRow("up a major third") << 0 << 4 << 119;
+  QTest::newRow("down a fifth") << 2 << -7 << 5;
+  QTest::newRow("up to the highest MIDI note") << 0 << 12 << 127;
+  QTest::newRow("up past the highest MIDI note") << 1 << 12 << kNoPitch;
+  QTest::newRow("down to the lowest MIDI note") << 2 << -12 << 0;
+  QTest::newRow("down past the lowest MIDI note") << 3 << -12 << kNoPitch;
+  QTest::newRow("from the row's last note") << 3 << 1 << 12;
+  QTest::newRow("no interval chosen (----)") << 0 << Vocabulary::kNoInterval << kNoPitch;
+  QTest::newRow("no interval read (0)") << 0 << 0 << kNoPitch;
+  QTest::newRow("a column past the row's last note") << 4 << 1 << kNoPitch;
+  QTest::newRow("no column") << -1 << 1 << kNoPitch;
+}
+
+void ToneRowTest::pitchAfterAnInterval() {
+  QFETCH(int, column);
+  QFETCH(int, interval);
+  QFETCH(int, pitch);
+  ToneRow row;
+  row.generate(sizesOf({2}), 3, 12, false);
+  row.ActualNote = {0, 115, 116, 12, 11, 60, 60};  // a note 5, left from a longer row, is not this row's
+  QCOMPARE(row.pitchAfter(column, interval).value_or(kNoPitch), pitch);
+}
+
+void ToneRowTest::startOnCShowsTheFirstNoteOnMiddleC_data() {
+  QTest::addColumn<int>("start");
+  for (int start : {-11, -1, 0, 7, 12}) QTest::addRow("drawn %+d from middle C", start) << start;
+}
+
+void ToneRowTest::startOnCShowsTheFirstNoteOnMiddleC() {
+  QFETCH(int, start);
+  ToneRow row;
+  // 25 r - 12 truncated toward zero gives the start; then +1 steps.
+  script(row, {(start + 12 + (start < 0 ? -0.5 : 0.5)) / 25, 13.5 / 25});
+  row.generate(sizesOf({1}), 3, 24, false);
+  QCOMPARE(row.ActualNote[1], 60 + start);
+  QCOMPARE(row.ActualNote[1] + row.displayOffset(true), 60);
+  QCOMPARE(row.ActualNote[4] + row.displayOffset(true), 63);  // the whole row moves with its first note
+  QCOMPARE(row.displayOffset(false), 0);
+  // A row drawn with Start on C already starts there.
+  script(row, {(start + 12 + (start < 0 ? -0.5 : 0.5)) / 25, 13.5 / 25});
+  row.generate(sizesOf({1}), 3, 24, true);
+  QCOMPARE(row.ActualNote[1] + row.displayOffset(true), 60);
 }
 
 QTEST_APPLESS_MAIN(ToneRowTest)

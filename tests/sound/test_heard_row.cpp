@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -34,6 +35,9 @@ class HeardRowTest : public QObject {
   // Plays the row shown and returns what the sink's monitor recorded meanwhile, up to `fadeMs`
   // after the last of `notes` notes was heard.
   std::vector<float> playAndRecord(int notes, double periodMs, int fadeMs);
+  // Strikes one note of the instrument chosen and waits until the monitor has heard it and it has
+  // died away again; false when either does not happen within its bound.
+  bool instrumentHeardAndGone();
 
  private slots:
   void initTestCase();
@@ -62,6 +66,8 @@ void HeardRowTest::initTestCase() {
   QVERIFY2(player->isReady(), "the SoundFont did not load");
   // Marimba: struck and quickly decaying, so that every attack stands clear of the note before it.
   w_->ListBox1->setCurrentRow(12);
+  // Choosing an instrument reads its samples; once a note of it is heard, they are in.
+  QVERIFY2(instrumentHeardAndGone(), "a note of the instrument was not heard, or did not die away");
   // Seconds and thirds only, so that every note of the row is a clear step from the last.
   for (int i = 0; i < 12; ++i)
     if (w_->IntSelBox(i)->isChecked() != (i >= 1 && i <= 3)) w_->IntSelBox_MouseUp(i, 7, 7);
@@ -96,7 +102,6 @@ void HeardRowTest::rowIsHeardAtItsPitchesAndTempo() {
     for (int r = 0; r < repeat; ++r) expected << w_->row().ActualNote[k] << w_->row().ActualNote[k + 1];
   }
   if (repeat == 0) expected << w_->row().ActualNote[intervals + 1];
-  QTest::qWait(300);  // the instrument's samples are in
 
   // A busy machine can starve the sound server now and then, and a server plays a stream that ran
   // dry as digital silence, then the rest of it that much later. A note is judged in a take where
@@ -160,6 +165,21 @@ std::vector<float> HeardRowTest::playAndRecord(int notes, double periodMs, int f
   };
   if (!QTest::qWaitFor(heardLong, 5000)) qInfo("the recording has not reached the last note's fade after 5 s");
   return recorder_.samples(from, recorder_.frames());
+}
+
+bool HeardRowTest::instrumentHeardAndGone() {
+  const long long from = recorder_.frames();
+  const int window = recorder_.sampleRate() / 10;
+  const auto loudest = [this](long long begin) {
+    return AudioAnalysis::peak(recorder_.samples(begin, recorder_.frames()), 0, std::numeric_limits<int>::max());
+  };
+  w_->NotePlayer1().playNote(72, 100);
+  double attack = 0;
+  const bool heard = QTest::qWaitFor([&] { return (attack = loudest(from)) > 0.01; }, 10000);
+  w_->NotePlayer1().playNote(72, 0);
+  if (!heard) return false;
+  // Gone: the last tenth of a second recorded is as quiet as the end of a take must be.
+  return QTest::qWaitFor([&] { return loudest(std::max(from, recorder_.frames() - window)) < 0.01 * attack; }, 10000);
 }
 
 void HeardRowTest::cleanupTestCase() {

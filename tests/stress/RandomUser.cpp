@@ -1,6 +1,7 @@
 #include "stress/RandomUser.h"
 
 #include "RecordingPlayer.h"
+#include "WindowFixture.h"
 #include "controls/AutoButton.h"
 #include "controls/SharedMenuBar.h"
 #include "mainwindow/AnswerMenu.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -36,6 +38,24 @@ QString describe(const QWidget* widget) {
 
 bool usable(const QWidget* widget) { return widget->isVisible() && widget->isEnabled(); }
 
+// The windows on screen but menus and tips, in an order of their own: the toolkit lists them in an
+// order that changes from run to run.
+QList<QWidget*> windowsShown() {
+  QList<QWidget*> windows;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && !qobject_cast<QMenu*>(top) && top->windowType() != Qt::ToolTip) windows << top;
+  const auto key = [](const QWidget* w) { return QString::fromLatin1(w->metaObject()->className()) + w->windowTitle(); };
+  std::stable_sort(windows.begin(), windows.end(), [&key](const QWidget* a, const QWidget* b) { return key(a) < key(b); });
+  return windows;
+}
+
+// Keeps the wall clock's timer events from the timers it is installed on: they fire only when the
+// run's own clock reaches their moment.
+class WallClockGate : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+};
+
 }  // namespace
 
 RandomUser::RandomUser(unsigned seed, Window1* main, RecordingPlayer* player)
@@ -44,6 +64,30 @@ RandomUser::RandomUser(unsigned seed, Window1* main, RecordingPlayer* player)
 void RandomUser::note(const QString& action) {
   recent_ << QStringLiteral("#%1 %2").arg(done_).arg(action);
   if (recent_.size() > 12) recent_.removeFirst();
+  trace_ << QStringLiteral("#%1 %2").arg(done_).arg(action);
+}
+
+void RandomUser::traceState() {
+  const Sequencer& sequencer = main_->sequencer();
+  trace_ << (QStringLiteral("  state %1, position %2, next at %3, %4 calls, counter %5")
+                     .arg(int(sequencer.state()))
+                     .arg(sequencer.position())
+                     .arg(sequencer.nextAtMs() - startMs_)
+                     .arg(player_->calls.size())
+                     .arg(main_->results().Counter1()));
+}
+
+void RandomUser::passTime(int ms) {
+  const qint64 until = player_->nowMs() + ms;
+  for (int guard = 0; guard < 1000; ++guard) {
+    const bool ending = main_->TRowEndTimer->isActive();
+    if (!main_->TRowTimer->isActive() && !ending) break;
+    if (main_->sequencer().nextAtMs() > until) break;
+    WindowFixture::tick(main_, player_);
+    if (ending) ++rowsEnded_;
+    QCoreApplication::processEvents();
+  }
+  player_->advance(std::max<qint64>(0, until - player_->nowMs()));
 }
 
 QString RandomUser::run(int actions) {
@@ -60,12 +104,30 @@ QString RandomUser::run(int actions) {
   answerAlert.start();
   const QMetaObject::Connection counters[] = {
       QObject::connect(main_->ButtonPlay, &QPushButton::clicked, [this] { ++plays_; }),
-      QObject::connect(main_->TRowEndTimer, &QTimer::timeout, [this] { ++rowsEnded_; }),
       QObject::connect(main_->ButtonCheck, &QPushButton::clicked, [this] { ++checks_; }),
   };
   const auto disconnectCounters = qScopeGuard([&counters] {
     for (const QMetaObject::Connection& connection : counters) QObject::disconnect(connection);
   });
+
+  // The run's own clock: the player's, which the sequencer reads, and the window's, which times
+  // the answers, both from the moment the run begins.
+  startMs_ = player_->nowMs();
+  player_->useManualClock(startMs_);
+  const QDateTime startedAt(QDate(2026, 1, 5), QTime(9, 0));
+  main_->clock = [player = player_, startMs = startMs_, startedAt] { return startedAt.addMSecs(player->nowMs() - startMs); };
+  WallClockGate gate;
+  main_->TRowTimer->installEventFilter(&gate);
+  main_->TRowEndTimer->installEventFilter(&gate);
+  const auto ungate = qScopeGuard([this, &gate] {
+    main_->TRowTimer->removeEventFilter(&gate);
+    main_->TRowEndTimer->removeEventFilter(&gate);
+  });
+  // The rows come from the seed too, the first among them.
+  main_->row().setRandomSource([rows = std::mt19937(seed_ ^ 0x5eedu)]() mutable {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(rows);
+  });
+  main_->ButtonNew->click();
 
   for (done_ = 0; done_ < actions; ++done_) {
     if (done_ > 0 && done_ % 5000 == 0) qInfo("seed %u: %d actions so far", seed_, done_);
@@ -73,6 +135,7 @@ QString RandomUser::run(int actions) {
     act();
     if (!statisticsShown && GraphWindow::existing()) ++statsOpened_;
     QCoreApplication::processEvents();
+    traceState();
     if (const QString broken = brokenInvariant(); !broken.isEmpty())
       return QStringLiteral("seed %1, action %2: %3\nlast actions:\n  %4")
           .arg(seed_)
@@ -99,9 +162,7 @@ void RandomUser::act() {
 }
 
 QWidget* RandomUser::randomWindow() {
-  QList<QWidget*> windows;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->isVisible() && !qobject_cast<QMenu*>(top) && top->windowType() != Qt::ToolTip) windows << top;
+  const QList<QWidget*> windows = windowsShown();
   // The main window more often than the others: it is where the exercise happens.
   if (windows.isEmpty() || below(2) == 0) return main_;
   return windows.at(below(static_cast<int>(windows.size())));
@@ -210,9 +271,8 @@ void RandomUser::menuCommand() {
 }
 
 void RandomUser::closeAuxiliaryWindow() {
-  QList<QWidget*> windows;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->isVisible() && top != main_ && !qobject_cast<QMenu*>(top) && top->windowType() != Qt::ToolTip) windows << top;
+  QList<QWidget*> windows = windowsShown();
+  windows.removeAll(main_);
   if (windows.isEmpty()) return;
   QWidget* window = windows.at(below(static_cast<int>(windows.size())));
   note(QStringLiteral("close %1").arg(describe(window)));
@@ -229,7 +289,7 @@ void RandomUser::wait() {
   // Mostly a moment; now and then long enough for a row to play on or end.
   const int ms = below(4) == 0 ? below(700) : below(30);
   note(QStringLiteral("wait %1 ms").arg(ms));
-  QTest::qWait(ms);
+  passTime(ms);
 }
 
 void RandomUser::listenToTheEnd() {
@@ -239,8 +299,8 @@ void RandomUser::listenToTheEnd() {
   if (main_->ButtonPlay->isEnabled()) QTest::mouseClick(main_->ButtonPlay, Qt::LeftButton, {}, main_->ButtonPlay->rect().center());
   if (!main_->sequencer().sounding()) return;
   main_->SliderTempo->setValue(tempo);
-  const bool ended = QTest::qWaitFor([this] { return !main_->sequencer().sounding(); }, 4000);
-  Q_UNUSED(ended);  // a long repeated row may still play on: the next actions meet it playing
+  // A long repeated row may still play on after four seconds: the next actions meet it playing.
+  for (int waited = 0; waited < 4000 && main_->sequencer().sounding(); waited += 50) passTime(50);
 }
 
 QString RandomUser::reach() const {

@@ -14,6 +14,11 @@ class Window1;
 // answer row, the playback buttons and the sequencer agree; the results series stays in its slots;
 // the statistics window and its flag agree; and with no button held and nothing playing, no note
 // sounds. The main window is never closed and Quit is never chosen.
+//
+// Time passes on a clock of the run's own: the player's clock and the window's clock move only when
+// the user waits (for as long as the seed says), and the playback timers fire at their moments on it,
+// so that a seed plays the same rows at the same moments, and replays exactly, however fast or
+// loaded the machine is.
 class RandomUser {
  public:
   RandomUser(unsigned seed, Window1* main, RecordingPlayer* player);
@@ -26,6 +31,10 @@ class RandomUser {
 
   // How far the actions reached: rows started and ended, checks, windows and alerts seen.
   QString reach() const;
+
+  // Every action, each with the window's playback and the player's calls after it: two runs of a
+  // seed that went the same way give the same.
+  const QStringList& trace() const { return trace_; }
 
  private:
   void act();
@@ -42,6 +51,9 @@ class RandomUser {
   void switchMode();
   void wait();
   void listenToTheEnd();
+  // Moves the run's clock on by `ms`, running each playback timer that falls due on the way.
+  void passTime(int ms);
+  void traceState();
 
   QWidget* randomWindow();
   QWidget* randomControl(QWidget* window);
@@ -53,6 +65,8 @@ class RandomUser {
   Window1* main_;
   RecordingPlayer* player_;
   QStringList recent_;
+  QStringList trace_;
+  qint64 startMs_ = 0;  // the player's clock when the run began
   int done_ = 0;
   int plays_ = 0, rowsEnded_ = 0, checks_ = 0, statsOpened_ = 0, alerts_ = 0;
 };

@@ -15,6 +15,7 @@ struct FakeAudioDevice::State {
   std::chrono::milliseconds openDelay{0};
   std::chrono::milliseconds startStall{0};
   int opens = 0;
+  int attempts = 0;
   bool open = false;
   Clock::time_point openedAt;
   unsigned killSerial = 0;
@@ -114,6 +115,7 @@ FakeAudioDevice::~FakeAudioDevice() {
 AudioOutputFactory FakeAudioDevice::factory() {
   return [state = state_](AudioSource& source, QString* failure) -> std::unique_ptr<AudioOutput> {
     std::unique_lock lock(state->mutex);
+    ++state->attempts;
     state->changed.wait(lock, [&] { return !state->blocked && !state->stalled; });
     if (state->openDelay.count() > 0) {
       lock.unlock();
@@ -168,6 +170,11 @@ void FakeAudioDevice::killOpenOutput() {
 int FakeAudioDevice::openCount() const {
   std::lock_guard lock(state_->mutex);
   return state_->opens;
+}
+
+int FakeAudioDevice::openAttempts() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->attempts;
 }
 
 bool FakeAudioDevice::isOpen() const {

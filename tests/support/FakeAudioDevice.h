@@ -44,7 +44,8 @@ class FakeAudioDevice {
   // thread, all until the server answers again (or the device object goes away).
   void setStalled(bool stalled);
 
-  int openCount() const;  // successful opens so far
+  int openCount() const;     // successful opens so far
+  int openAttempts() const;  // opens asked for so far, failed or not
   bool isOpen() const;
   Clock::time_point openedAt() const;  // when the latest output opened
 

@@ -39,7 +39,7 @@ void WindowFixture::tickOnly(std::initializer_list<int> sizes) {
 
 void WindowFixture::pressNew() { w->ButtonNew->click(); }
 
-bool WindowFixture::tick() {
+bool WindowFixture::tick(Window1* w, RecordingPlayer* player) {
   QTimer* due = w->TRowTimer->isActive() ? w->TRowTimer : w->TRowEndTimer->isActive() ? w->TRowEndTimer : nullptr;
   if (!due) return false;
   player->advance(std::max<qint64>(0, w->sequencer().nextAtMs() - player->nowMs()));

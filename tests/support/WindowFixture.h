@@ -25,7 +25,8 @@ class WindowFixture {
   void pressNew();
   // Moves the player's clock to the sequencer's next moment and runs the timer due then, as the
   // running application would; false when neither playback timer runs.
-  bool tick();
+  bool tick() { return tick(w, player); }
+  static bool tick(Window1* w, RecordingPlayer* player);
   // Ticks until the row's last note has started (the row is ending); false if that takes more
   // than maxTicks.
   bool tickUntilEnding(int maxTicks = 500);
