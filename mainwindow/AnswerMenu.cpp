@@ -214,5 +214,5 @@ void AnswerMenu::unrefuse() {
 void AnswerMenu::chosen(int i) {
   if (i == before_) return;
   before_ = i;
-  if (onChange) onChange(index_);
+  emit answerChosen(index_);
 }

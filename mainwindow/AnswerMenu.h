@@ -4,13 +4,11 @@
 
 #include <QComboBox>
 
-#include <functional>
-
 class QTimer;
 
-// A pop-up of the answer row. A choice made by the user, or by choose() in code, reaches the owner's
-// change callback when it changes the selection; choosing the item already shown is no answer.
-// Filling, renaming or resetting the pop-up in code does not reach the callback.
+// A pop-up of the answer row. A choice made by the user, or by choose() in code, raises
+// answerChosen() when it changes the selection; choosing the item already shown is no answer.
+// Filling, renaming or resetting the pop-up in code raises nothing.
 //
 // From the keyboard (it takes the focus by Tab, not by a click): the arrow keys step through the
 // items, Alt+Down or F4 opens the list, and typing an answer ("+M3", "F#") chooses it. Typed text is
@@ -29,8 +27,6 @@ class AnswerMenu : public QComboBox {
   // Selects item i as a user's choice would.
   void choose(int i);
 
-  std::function<void(int index)> onChange;
-
   // Each way the user can choose remembers the selection it starts from; opening or closing the
   // list also ends any typing.
   void showPopup() override;
@@ -40,6 +36,9 @@ class AnswerMenu : public QComboBox {
   // in the open list Return takes it). The settle timer calls it; tests call it in place of a pause.
   void settleTyping();
   static constexpr int kSettleMs = 1500;  // longer than a slow typist's pause between two keys
+
+ signals:
+  void answerChosen(int index);
 
  protected:
   void wheelEvent(QWheelEvent* event) override;

@@ -1,18 +1,11 @@
 #include "mainwindow/IndicatorBox.h"
 
+#include "controls/KeyActivation.h"
+
 #include <QKeyEvent>
 
-IndicatorBox::IndicatorBox(QWidget* parent, int index) : PressClaiming<QCheckBox>(parent), index_(index) {
+IndicatorBox::IndicatorBox(QWidget* parent, int index) : IndexedPress<QCheckBox>(parent, index) {
   setFocusPolicy(Qt::TabFocus);
-}
-
-bool IndicatorBox::pressDown(QPoint) {
-  if (onPress) onPress(index_);
-  return true;
-}
-
-void IndicatorBox::pressUp(QPoint) {
-  if (onRelease) onRelease(index_);
 }
 
 // Return held on the focused box is a press held on it; no key ever toggles it.
@@ -22,8 +15,7 @@ void IndicatorBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->isAutoRepeat() || keyHeld_) return;
-  keyHeld_ = true;
-  pressDown(QPoint());
+  keyHeld_ = pressDown(QPoint());
 }
 
 void IndicatorBox::keyReleaseEvent(QKeyEvent* event) {
@@ -38,7 +30,7 @@ void IndicatorBox::keyReleaseEvent(QKeyEvent* event) {
 // so the press ends here.
 void IndicatorBox::focusOutEvent(QFocusEvent* event) {
   releaseKey();
-  PressClaiming<QCheckBox>::focusOutEvent(event);
+  IndexedPress<QCheckBox>::focusOutEvent(event);
 }
 
 void IndicatorBox::releaseKey() {

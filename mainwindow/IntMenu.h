@@ -2,13 +2,11 @@
 
 #include "mainwindow/AnswerMenu.h"
 
-class Window1;
-
 // The pop-up naming the interval of one interval column.
 class IntMenu : public AnswerMenu {
   Q_OBJECT
  public:
-  IntMenu(Window1* window, QWidget* parent, int index);
+  IntMenu(QWidget* parent, int index);
 
  private:
   // An item as shown ("+M3", "-P5", "----"), or an interval's name without its sign ("M3"), which

@@ -1,26 +1,17 @@
 #pragma once
 
-#include "controls/PressClaiming.h"
+#include "controls/IndexedPress.h"
 
 #include <QCheckBox>
 
-class Window1;
-
-// One of the twelve interval-size boxes. A click does not toggle it by itself: the window toggles it
+// One of the twelve interval-size boxes. A click does not toggle it by itself: its owner toggles it
 // only when the release lies inside the 14 × 14 square of the box.
-class IntSelBox : public PressClaiming<QCheckBox> {
+class IntSelBox : public IndexedPress<QCheckBox> {
   Q_OBJECT
  public:
-  IntSelBox(Window1* window, QWidget* parent, int index);
-  int index() const { return index_; }
+  using IndexedPress<QCheckBox>::IndexedPress;
 
  protected:
-  bool pressDown(QPoint p) override;
-  void pressUp(QPoint p) override;
-  // Return on the focused box is a click on it.
+  // Return on the focused box is a click in the middle of its square.
   void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  Window1* window_;
-  int index_;
 };

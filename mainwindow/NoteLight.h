@@ -1,25 +1,16 @@
 #pragma once
 
-#include "controls/PressClaiming.h"
+#include "controls/IndexedPress.h"
 
 #include <QRadioButton>
 
-class Window1;
-
-// The light over a note column. The program selects it while its note sounds; a press replays the
-// note instead of selecting the light.
-class NoteLight : public PressClaiming<QRadioButton> {
+// The light over a note column. The program selects it while its note sounds; a press is reported
+// (its owner replays the note) instead of selecting the light.
+class NoteLight : public IndexedPress<QRadioButton> {
   Q_OBJECT
  public:
-  NoteLight(Window1* window, QWidget* parent, int index);
-  int index() const { return index_; }
+  NoteLight(QWidget* parent, int index);
 
  protected:
-  bool pressDown(QPoint p) override;
-  void pressUp(QPoint p) override;
   void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  Window1* window_;
-  int index_;
 };

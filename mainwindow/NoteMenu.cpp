@@ -1,11 +1,8 @@
 #include "mainwindow/NoteMenu.h"
 
 #include "engine/Vocabulary.h"
-#include "mainwindow/Window1.h"
 
-NoteMenu::NoteMenu(Window1* window, QWidget* parent, int index) : AnswerMenu(parent, index, QStringLiteral("note")) {
-  onChange = [window](int i) { window->NoteMenu_Change(i); };
-}
+NoteMenu::NoteMenu(QWidget* parent, int index) : AnswerMenu(parent, index, QStringLiteral("note")) {}
 
 QString NoteMenu::spokenName(const QString& text) const { return Vocabulary::spokenNoteName(text); }
 

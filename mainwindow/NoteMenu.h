@@ -2,13 +2,11 @@
 
 #include "mainwindow/AnswerMenu.h"
 
-class Window1;
-
 // The pop-up naming the note of one note column; it fills its items as it is created.
 class NoteMenu : public AnswerMenu {
   Q_OBJECT
  public:
-  NoteMenu(Window1* window, QWidget* parent, int index);
+  NoteMenu(QWidget* parent, int index);
 
  private:
   // A note may be typed in any spelling, whichever the pop-up shows ("F#" or "Gb", also "E#").

@@ -41,7 +41,9 @@ void Window1::buildAnswerRow() {
 
   noteLightGroup_ = new QButtonGroup(this);
   for (int k = 0; k < 12; ++k) {
-    auto* light = new ::NoteLight(this, w, k);
+    auto* light = new ::NoteLight(w, k);
+    connect(light->presses(), &PressSignals::pressed, this, &Window1::NoteLight_MouseDown);
+    connect(light->presses(), &PressSignals::released, this, &Window1::NoteLight_MouseUp);
     light->setFont(system12);
     light->setGeometry(k == 11 ? QRect(695, 272, 17, 20) : QRect(41 + 65 * k, 321, 17, 20));
     light->setVisible(k <= 1);
@@ -51,13 +53,16 @@ void Window1::buildAnswerRow() {
   NoteLights[11]->setEnabled(false);
 
   for (int k = 0; k < 10; ++k) {
-    auto* box = new ::IntBox(this, w, k);
+    auto* box = new ::IntBox(w, k);
+    box->claimPress = [this](int i, QPoint) { return IntBox_MouseDown(i); };
+    connect(box->presses(), &PressSignals::released, this, &Window1::IntBox_MouseUp);
     box->setFont(system12);
     box->setGeometry(73 + 65 * k, 277, 20, 20);
     box->setVisible(k == 0);
     IntBoxes[k] = box;
 
-    auto* menu = new ::IntMenu(this, w, k);
+    auto* menu = new ::IntMenu(w, k);
+    connect(menu, &AnswerMenu::answerChosen, this, &Window1::IntMenu_Change);
     menu->setFont(lucida12);
     menu->setGeometry(51 + 65 * k, 298, 60, 20);
     menu->setVisible(k == 0);
@@ -69,14 +74,16 @@ void Window1::buildAnswerRow() {
     rule->setVisible(k <= 1);
     Separators1[k] = rule;
 
-    auto* menu = new ::NoteMenu(this, w, k);
+    auto* menu = new ::NoteMenu(w, k);
+    connect(menu, &AnswerMenu::answerChosen, this, &Window1::NoteMenu_Change);
     menu->setFont(lucida12);
     menu->setGeometry(29 + 65 * k, 351, 48, 20);
     menu->setVisible(k <= 1);
     NoteMenus[k] = menu;
     NoteMenu_Open(k);
 
-    auto* box = new ::NoteBox(this, w, k);
+    auto* box = new ::NoteBox(w, k);
+    box->claimPress = [this](int i, QPoint) { return NoteBox_MouseDown(i); };
     box->setFont(system12);
     box->setGeometry(k == 0 ? QRect(42, 395, 20, 20) : QRect(41 + 65 * k, 371, 20, 20));
     box->setVisible(k == 1);
@@ -89,7 +96,9 @@ void Window1::buildKeyboard() {
   for (int pass = 0; pass < 2; ++pass) {  // white keys first, so the black ones lie above them
     for (int i = 0; i < KeyboardGeometry::kKeyCount; ++i) {
       if (KeyboardGeometry::isBlackKey(i) != (pass == 1)) continue;
-      auto* area = new ::key(this, w, i);
+      auto* area = new ::key(w, i);
+      area->claimPress = [this](int index, QPoint) { return key_MouseDown(index); };
+      connect(area->presses(), &PressSignals::released, this, &Window1::key_MouseUp);
       area->setGeometry(KeyboardGeometry::keyRect(i));
       keys[i] = area;
     }

@@ -32,7 +32,10 @@ void Window1::buildSelectionArea() {
   QWidget* w = content_;
   GroupIntSel = groupBox(w, {57, 20, 407, 40});
   for (int k = 0; k < 12; ++k) {
-    auto* box = new ::IntSelBox(this, w, k);
+    auto* box = new ::IntSelBox(w, k);
+    box->claimPress = [this](int i, QPoint p) { return IntSelBox_MouseDown(i, p.x(), p.y()); };
+    connect(box->presses(), &PressSignals::released, this, [this](int i, QPoint p) { IntSelBox_MouseUp(i, p.x(), p.y()); });
+    connect(box, &QCheckBox::toggled, this, [this, k] { IntSelBox_Action(k); });
     box->setText(Vocabulary::intervalName(k + 1));
     box->setFont(designFont(QStringLiteral("Lucida Grande"), 12));
     const int width = (k == 4 || k == 6 || k == 11) ? 34 : (k == 5 ? 36 : 38);
