@@ -88,17 +88,17 @@ void Window1::NoteMenu_Change(int index) {
 // The pitch the chosen interval of column index leads to from the true note before it; none while
 // the pop-up shows no interval, the column holds no note of the row, or the pitch would leave the
 // MIDI range, so that nothing is played.
-static std::optional<int> chosenIntervalPitch(const Window1& window, int index) {
-  const int interval = window.ConvertBackInterval(window.IntMenu(index)->currentText());
-  if (interval == 0 || interval == Vocabulary::kNoInterval || !window.row().hasNote(index)) return {};
-  const int pitch = window.row().ActualNote[index + 1] + interval;
+std::optional<int> Window1::chosenIntervalPitch(int index) const {
+  const int interval = ConvertBackInterval(IntMenu(index)->currentText());
+  if (interval == 0 || interval == Vocabulary::kNoInterval || !row_.hasNote(index)) return {};
+  const int pitch = row_.ActualNote[index + 1] + interval;
   if (pitch < 0 || pitch > 127) return {};
   return pitch;
 }
 
 bool Window1::IntBox_MouseDown(int index) {
   if (RadioPractice->isChecked())
-    if (const std::optional<int> pitch = chosenIntervalPitch(*this, index)) holdNote(IntBox(index), *pitch);
+    if (const std::optional<int> pitch = chosenIntervalPitch(index)) holdNote(IntBox(index), *pitch);
   return true;
 }
 

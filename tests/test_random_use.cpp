@@ -1,5 +1,6 @@
 // Random use of the whole application from a seed, checking after every action that it is sound.
 // VANTELO_RANDOM_SEEDS (comma-separated) and VANTELO_RANDOM_ACTIONS (per seed) make longer runs.
+#include "MainWindowControls.h"
 #include "RecordingPlayer.h"
 #include "app/Menu.h"
 #include "app/WindowLinks.h"
@@ -51,7 +52,7 @@ void RandomUseTest::randomUse() {
   // Every other window goes, then the main window, leaving nothing sounding.
   for (QWidget* top : QApplication::topLevelWidgets())
     if (top != main && top->isVisible()) top->close();
-  main->ButtonStop->click();
+  control<QPushButton>(main, "ButtonStop")->click();
   const QList<int> left = RecordingPlayer::latest()->sounding();
   delete main;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

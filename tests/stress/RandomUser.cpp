@@ -1,5 +1,6 @@
 #include "stress/RandomUser.h"
 
+#include "MainWindowControls.h"
 #include "RecordingPlayer.h"
 #include "controls/AutoButton.h"
 #include "controls/SharedMenuBar.h"
@@ -59,9 +60,9 @@ QString RandomUser::run(int actions) {
   });
   answerAlert.start();
   const QMetaObject::Connection counters[] = {
-      QObject::connect(main_->ButtonPlay, &QPushButton::clicked, [this] { ++plays_; }),
-      QObject::connect(main_->TRowEndTimer, &QTimer::timeout, [this] { ++rowsEnded_; }),
-      QObject::connect(main_->ButtonCheck, &QPushButton::clicked, [this] { ++checks_; }),
+      QObject::connect(control<QPushButton>(main_, "ButtonPlay"), &QPushButton::clicked, [this] { ++plays_; }),
+      QObject::connect(control<QTimer>(main_, "TRowEndTimer"), &QTimer::timeout, [this] { ++rowsEnded_; }),
+      QObject::connect(control<QPushButton>(main_, "ButtonCheck"), &QPushButton::clicked, [this] { ++checks_; }),
   };
   const auto disconnectCounters = qScopeGuard([&counters] {
     for (const QMetaObject::Connection& connection : counters) QObject::disconnect(connection);
@@ -116,7 +117,9 @@ QWidget* RandomUser::randomControl(QWidget* window) {
 }
 
 void RandomUser::exerciseButton() {
-  QPushButton* const buttons[] = {main_->ButtonNew, main_->ButtonPlay, main_->ButtonPlay, main_->ButtonStop, main_->ButtonCheck};
+  const auto button = [this](const char* name) { return control<QPushButton>(main_, name); };
+  QPushButton* const buttons[] = {button("ButtonNew"), button("ButtonPlay"), button("ButtonPlay"), button("ButtonStop"),
+                                  button("ButtonCheck")};
   QPushButton* button = buttons[below(std::size(buttons))];
   note(QStringLiteral("click %1 (%2)").arg(button->text(), button->isEnabled() ? "enabled" : "disabled"));
   QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
@@ -189,9 +192,9 @@ void RandomUser::statsWithChord() {
   note(QStringLiteral("Stats with %1 held").arg(demo ? "1 + D" : "2 + C"));
   HeldKeys::instance().setHeldForTests(first, true);
   HeldKeys::instance().setHeldForTests(second, true);
-  if (usable(main_->PushStats)) {
-    const QPoint centre = main_->PushStats->rect().center();
-    QTest::mouseClick(main_->PushStats, Qt::LeftButton, {}, centre);
+  if (AutoButton* stats = control<AutoButton>(main_, "PushStats"); usable(stats)) {
+    const QPoint centre = stats->rect().center();
+    QTest::mouseClick(stats, Qt::LeftButton, {}, centre);
   }
   HeldKeys::instance().setHeldForTests(first, false);
   HeldKeys::instance().setHeldForTests(second, false);
@@ -220,7 +223,7 @@ void RandomUser::closeAuxiliaryWindow() {
 }
 
 void RandomUser::switchMode() {
-  QRadioButton* mode = below(2) == 0 ? main_->RadioTest : main_->RadioPractice;
+  QRadioButton* mode = control<QRadioButton>(main_, below(2) == 0 ? "RadioTest" : "RadioPractice");
   note(QStringLiteral("mode %1").arg(mode->text()));
   QTest::mouseClick(mode, Qt::LeftButton, {}, QPoint(5, mode->height() / 2));
 }
@@ -236,9 +239,10 @@ void RandomUser::listenToTheEnd() {
   // Play if the row is ready, drag the tempo quicker, and hear the row out (four seconds at most).
   const int tempo = 2800 + below(201);
   note(QStringLiteral("play, tempo %1 and listen to the end").arg(tempo));
-  if (main_->ButtonPlay->isEnabled()) QTest::mouseClick(main_->ButtonPlay, Qt::LeftButton, {}, main_->ButtonPlay->rect().center());
+  if (QPushButton* play = control<QPushButton>(main_, "ButtonPlay"); play->isEnabled())
+    QTest::mouseClick(play, Qt::LeftButton, {}, play->rect().center());
   if (!main_->sequencer().sounding()) return;
-  main_->SliderTempo->setValue(tempo);
+  control<QSlider>(main_, "SliderTempo")->setValue(tempo);
   const bool ended = QTest::qWaitFor([this] { return !main_->sequencer().sounding(); }, 4000);
   Q_UNUSED(ended);  // a long repeated row may still play on: the next actions meet it playing
 }
@@ -256,13 +260,13 @@ QString RandomUser::brokenInvariant() const {
   Window1* w = main_;
   if (!w) return QStringLiteral("the main window is gone");
   int ticked = 0;
-  for (int i = 0; i < 12; ++i) ticked += w->IntSelBox(i)->isChecked() ? 1 : 0;
+  for (int i = 0; i < 12; ++i) ticked += intSelBox(w, i)->isChecked() ? 1 : 0;
   if (w->IntSelTally() != ticked) return QStringLiteral("IntSelTally %1 with %2 boxes ticked").arg(w->IntSelTally()).arg(ticked);
   if (w->LastNumInts() != w->NumInts())
     return QStringLiteral("LastNumInts %1, NumInts %2").arg(w->LastNumInts()).arg(w->NumInts());
   const bool sounding = w->sequencer().sounding();
-  if (w->ButtonStop->isEnabled() != sounding)
-    return QStringLiteral("Stop %1 while the row %2").arg(w->ButtonStop->isEnabled() ? "enabled" : "disabled", sounding ? "plays" : "is idle");
+  if (const bool stop = control<QPushButton>(w, "ButtonStop")->isEnabled(); stop != sounding)
+    return QStringLiteral("Stop %1 while the row %2").arg(stop ? "enabled" : "disabled", sounding ? "plays" : "is idle");
   const int position = w->sequencer().position();
   if (position < 1 || position > w->NumInts() + 1)
     return QStringLiteral("position %1 with %2 intervals").arg(position).arg(w->NumInts());
