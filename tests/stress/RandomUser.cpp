@@ -117,9 +117,9 @@ QWidget* RandomUser::randomControl(QWidget* window) {
 }
 
 void RandomUser::exerciseButton() {
-  const auto button = [this](const char* name) { return control<QPushButton>(main_, name); };
-  QPushButton* const buttons[] = {button("ButtonNew"), button("ButtonPlay"), button("ButtonPlay"), button("ButtonStop"),
-                                  button("ButtonCheck")};
+  const auto named = [this](const char* name) { return control<QPushButton>(main_, name); };
+  QPushButton* const buttons[] = {named("ButtonNew"), named("ButtonPlay"), named("ButtonPlay"), named("ButtonStop"),
+                                  named("ButtonCheck")};
   QPushButton* button = buttons[below(std::size(buttons))];
   note(QStringLiteral("click %1 (%2)").arg(button->text(), button->isEnabled() ? "enabled" : "disabled"));
   QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
