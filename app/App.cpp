@@ -74,7 +74,7 @@ bool App::notify(QObject* receiver, QEvent* event) {
 void App::fail(const QString& message) {
   if (failing_) return;  // already on the way out
   failing_ = true;
-  if (Window1* main = Window1::existing()) main->ButtonStop->click();  // silence before anything else
+  if (Window1* main = Window1::existing()) main->stopPlayback();  // silence before anything else
   // Reported once the event in which it happened has been left.
   QMetaObject::invokeMethod(
       this,

@@ -4,7 +4,6 @@
 #include "stats/GraphWindow.h"
 #include "windows/InfoWindow.h"
 
-#include <QCheckBox>
 #include <QPointer>
 
 namespace StatisticsLink {
@@ -15,7 +14,7 @@ GraphWindow* statisticsWindow(Window1* main) {
   return GraphWindow::instance(main->results(), [main](GraphWindow* stats) {
     QObject::connect(stats, &GraphWindow::opened, main, [main, stats] {
       main->setStatsOpen(true);
-      if (main->BoxMouse->isChecked()) stats->setMouseTips(true);
+      if (main->mouseTipsOn()) stats->setMouseTips(true);
     });
     QObject::connect(stats, &GraphWindow::instructionsRequested, stats,
                      [](int page) { InfoWindow::showPage(page); });

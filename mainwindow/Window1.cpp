@@ -67,6 +67,7 @@ Window1::Window1() : notePlayer_(makeNotePlayer()), heldNotes_(std::make_unique<
 
   setUpKeyboardAccess();
   nameControlsForScreenReaders();
+  nameControlsAfterMembers();
 }
 
 Window1::~Window1() {

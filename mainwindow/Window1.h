@@ -13,7 +13,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class AutoButton;
@@ -94,7 +96,185 @@ class Window1 : public QMainWindow {
 
   NotePlayer& NotePlayer1() { return *notePlayer_; }
 
+  // Stops a playing row as the Stop button does: nothing happens while no row plays.
+  void stopPlayback();
+  // Whether the mouse tips are on (the Mouse Tips box is ticked).
+  bool mouseTipsOn() const;
+
+  // ---- Vocabulary ----
+  QString ConvertInterval(int n) const;
+  int ConvertBackInterval(const QString& s) const;
+
+  // ---- Generation ----
+  int PickRnd();
+  void NewRow();
+  void ButtonNew_Action();
+  void SliderInt_ValueChanged();
+  void SliderRange_ValueChanged();
+  void BoxIntStartC_Action();
+  void ButtonAll_Action();
+  void ButtonNone_Action();
+  bool IntSelBox_MouseDown(int index, int x, int y);
+  void IntSelBox_MouseUp(int index, int x, int y);
+  void IntSelBox_Action(int index);
+
+  // ---- Playback ----
+  void ButtonPlay_Action();
+  void ButtonStop_Action();
+  void TRowTimer_Action();
+  void TRowEndTimer_Action();
+  void SliderTempo_ValueChanged();
+  void SliderRepeat_ValueChanged();
+  void TimerWork();
+  void InputFocus();
+  int DrawDot(int n);
+  void NoteLight_MouseDown(int index);
+  void NoteLight_MouseUp(int index);
+
+  // ---- Keyboard, note display and sharp/flat switch ----
+  bool Canvas2_MouseDown(int x, int y);
+  void Canvas2_MouseUp(int x, int y);
+  bool key_MouseDown(int index);
+  void key_MouseUp(int index);
+  int DrawGDot(int i);
+  void BoxShow_Action();
+  void ShFlButton1_Action();
+
+  // ---- Answer row ----
+  void EnableGuesses();
+  void NoteMenu_Open(int index);
+  void IntMenu_Change(int index);
+  void NoteMenu_Change(int index);
+  bool IntBox_MouseDown(int index);
+  void IntBox_MouseUp(int index);
+  bool NoteBox_MouseDown(int index);
+  void ClearBoxes();
+  void ResetButtons();
+
+  // ---- Checking and scoring ----
+  void CheckNotes(int from);
+  void CheckPractice();
+  void ButtonCheck_Action();
+  void GetScore();
+  QString FormatSec(int s) const;
+  void TimerMinutes_Action();
+
+  // ---- Modes ----
+  void RadioTest_Action();
+  void RadioPractice_Action();
+  void BoxCheat_Action();
+  void PushStats_open();
+  void PushStats_Action();
+  void AutoButton1_open();
+  void AutoButton1_Action();
+
+  // ---- Mouse tips ----
+  // Gives the controls their help tags (BoxMouse ticked) or takes them away.
+  void BoxMouse_Action();
+
+  // ---- Menu ----
+  // The items of the window's menu bar, by name; null before the application provides the menu.
+  QAction* FileMenu() const;
+  QAction* aboutZORV() const;
+  QAction* ZORVLic() const;
+  QAction* instructionsmenu() const;
+  QAction* MouseTipsMenu() const;
+  QAction* FileQuit() const;
+  void AboutZORV_Action();
+  void ZORVLic_Action();
+  void Instructionsmenu_Action();
+  void MouseTipsMenu_Action();
+  // Before the menu opens over this window: the mouse-tips item says what choosing it will do.
+  void EnableMenuItems();
+
+  // ---- Window ----
+  // Checks the radio button (if it is not already) and runs its handler, as selecting it in code does.
+  void selectRadio(QRadioButton* button);
+
+ signals:
+  // A check filled a statistics slot while the statistics window is open.
+  void resultsChanged();
+  // The statistics and instructions windows come with their own classes; these ask for them.
+  void statisticsWindowRequested();
+  void statisticsDemoRequested();
+  void statisticsEmptyRequested();
+  void statisticsWindowMustClose();
+  void instructionsRequested();
+  void aboutBoxRequested();
+  void licenseRequested();
+  // New found no interval ticked: the alert must be shown modally before New returns.
+  void noIntervalAlertRequested();
+  // The mouse tips were switched on or off while the statistics window is open (StatsOpen), whose
+  // controls take their tags or lose them with the main window's.
+  void statisticsTipsChanged(bool on);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  Window1();
+
+  void buildSelectionArea();
+  void buildSettingsArea();
+  void buildScoreArea();
+  void buildAnswerRow();
+  void buildKeyboard();
+  void buildAidsArea();
+  void buildTimers();
+  void installMenu();
+  void setUpKeyboardAccess();
+  void nameControlsForScreenReaders();
+  void connectMouseTips();
+  void Open();
+  // Gives every control and timer its member's name as object name ("ButtonPlay"; an array's
+  // elements their accessor's call, "IntBox(3)"), so that tools find them the Qt way.
+  void nameControlsAfterMembers();
+
+  // Makes the push button the one Return presses, or takes that role from it.
+  void setDefaultButton(QPushButton* button, bool isDefault);
+  // The controls that Tab visits, in order (hidden and disabled ones are passed over): the interval
+  // boxes, the row settings, the answer row column by column, the mode and Check, the aids.
+  std::vector<QWidget*> focusOrder() const;
+
+  // Places the note dot on the key of note n (transposed as DrawDot says) and shows it; a pitch with
+  // no key on the keyboard shows no dot.
+  void showDotFor(int n);
+  // Held notes: a press on a key, a light or a mark sounds until its release, or until the window
+  // loses the mouse, Stop, New or a change of mode.
+  void setUpHeldNotes();
+  // Starts note n for the press on control and places the dot on it.
+  void holdNote(const QObject* control, int n);
+  // The press's marker or dot goes with its note.
+  void heldNoteEnded(const QObject* control);
+  // The alert for New with no interval ticked.
+  void showNoIntervalAlert();
+  // The key whose area lies under a point of the keyboard picture; null between keys.
+  QWidget* keyUnderKeyboard(QPoint canvasPoint) const;
+  // The Show Notes frame round the keyboard, painted with the window while the box is ticked.
+  void paintShowNotesFrame(QPainter& painter) const;
+  void setWindowHeight(int height);
+
+  // The row's sound: the next tick's note is scheduled one period ahead on the player's clock, and
+  // the GUI timer wakes for the lights and the dot when it sounds.
+  void scheduleRowNote(int note, int velocity, std::int64_t atMs);
+  void scheduleNextTick();
+  void armTickTimer();
+  // Drops what the row has scheduled and stops every row note that may sound.
+  void silenceRow();
+
+  // The interval boxes as sizes that may be drawn.
+  ToneRow::Sizes tickedSizes() const;
+  // The answer row's pop-ups and marks for the engine, and the marks back onto the tick boxes.
+  Judging::Answers readAnswers() const;
+  void showMarks(const Judging::Answers& answers);
+  // Lights out, Play ready again: the end of a row, by itself or by Stop.
+  void returnToIdle();
+  // Every control that explains itself while the mouse tips are on, with its text.
+  std::vector<std::pair<QWidget*, QString>> tipsOnTable() const;
+
   // ---- Controls ----
+  // The window's own: tests and tools find them by object name (see nameControlsAfterMembers).
   // Area 1: interval selection
   QGroupBox* GroupIntSel = nullptr;
   std::array<::IntSelBox*, 12> IntSelBoxes{};
@@ -196,171 +376,6 @@ class Window1 : public QMainWindow {
 
   // The area under the menu bar that holds every control, 751 × 680 (533 in Test mode).
   PictureCanvas* content() const { return content_; }
-
-  // ---- Vocabulary ----
-  QString ConvertInterval(int n) const;
-  int ConvertBackInterval(const QString& s) const;
-
-  // ---- Generation ----
-  int PickRnd();
-  void NewRow();
-  void ButtonNew_Action();
-  void SliderInt_ValueChanged();
-  void SliderRange_ValueChanged();
-  void BoxIntStartC_Action();
-  void ButtonAll_Action();
-  void ButtonNone_Action();
-  bool IntSelBox_MouseDown(int index, int x, int y);
-  void IntSelBox_MouseUp(int index, int x, int y);
-  void IntSelBox_Action(int index);
-
-  // ---- Playback ----
-  void ButtonPlay_Action();
-  void ButtonStop_Action();
-  void TRowTimer_Action();
-  void TRowEndTimer_Action();
-  void SliderTempo_ValueChanged();
-  void SliderRepeat_ValueChanged();
-  void TimerWork();
-  void InputFocus();
-  int DrawDot(int n);
-  void NoteLight_MouseDown(int index);
-  void NoteLight_MouseUp(int index);
-
-  // ---- Keyboard, note display and sharp/flat switch ----
-  bool Canvas2_MouseDown(int x, int y);
-  void Canvas2_MouseUp(int x, int y);
-  bool key_MouseDown(int index);
-  void key_MouseUp(int index);
-  int DrawGDot(int i);
-  void BoxShow_Action();
-  void ShFlButton1_Action();
-
-  // ---- Answer row ----
-  void EnableGuesses();
-  void NoteMenu_Open(int index);
-  void IntMenu_Change(int index);
-  void NoteMenu_Change(int index);
-  bool IntBox_MouseDown(int index);
-  void IntBox_MouseUp(int index);
-  bool NoteBox_MouseDown(int index);
-  void ClearBoxes();
-  void ResetButtons();
-
-  // ---- Checking and scoring ----
-  void CheckNotes(int from);
-  void CheckPractice();
-  void ButtonCheck_Action();
-  void GetScore();
-  QString FormatSec(int s) const;
-  void TimerMinutes_Action();
-
-  // ---- Modes ----
-  void RadioTest_Action();
-  void RadioPractice_Action();
-  void BoxCheat_Action();
-  void PushStats_open();
-  void PushStats_Action();
-  void AutoButton1_open();
-  void AutoButton1_Action();
-
-  // ---- Mouse tips ----
-  // Gives the controls their help tags (BoxMouse ticked) or takes them away.
-  void BoxMouse_Action();
-
-  // ---- Menu ----
-  // The items of the window's menu bar, by name; null before the application provides the menu.
-  QAction* FileMenu() const;
-  QAction* aboutZORV() const;
-  QAction* ZORVLic() const;
-  QAction* instructionsmenu() const;
-  QAction* MouseTipsMenu() const;
-  QAction* FileQuit() const;
-  void AboutZORV_Action();
-  void ZORVLic_Action();
-  void Instructionsmenu_Action();
-  void MouseTipsMenu_Action();
-  // Before the menu opens over this window: the mouse-tips item says what choosing it will do.
-  void EnableMenuItems();
-
-  // ---- Window ----
-  // Checks the radio button (if it is not already) and runs its handler, as selecting it in code does.
-  void selectRadio(QRadioButton* button);
-  // Makes the push button the one Return presses, or takes that role from it.
-  void setDefaultButton(QPushButton* button, bool isDefault);
-
-  // The controls that Tab visits, in order (hidden and disabled ones are passed over): the interval
-  // boxes, the row settings, the answer row column by column, the mode and Check, the aids.
-  std::vector<QWidget*> focusOrder() const;
-
- signals:
-  // A check filled a statistics slot while the statistics window is open.
-  void resultsChanged();
-  // The statistics and instructions windows come with their own classes; these ask for them.
-  void statisticsWindowRequested();
-  void statisticsDemoRequested();
-  void statisticsEmptyRequested();
-  void statisticsWindowMustClose();
-  void instructionsRequested();
-  void aboutBoxRequested();
-  void licenseRequested();
-  // New found no interval ticked: the alert must be shown modally before New returns.
-  void noIntervalAlertRequested();
-  // The mouse tips were switched on or off while the statistics window is open (StatsOpen), whose
-  // controls take their tags or lose them with the main window's.
-  void statisticsTipsChanged(bool on);
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  Window1();
-
-  void buildSelectionArea();
-  void buildSettingsArea();
-  void buildScoreArea();
-  void buildAnswerRow();
-  void buildKeyboard();
-  void buildAidsArea();
-  void buildTimers();
-  void installMenu();
-  void setUpKeyboardAccess();
-  void nameControlsForScreenReaders();
-  void connectMouseTips();
-  void Open();
-
-  // Places the note dot on the key of note n (transposed as DrawDot says) and shows it; a pitch with
-  // no key on the keyboard shows no dot.
-  void showDotFor(int n);
-  // Held notes: a press on a key, a light or a mark sounds until its release, or until the window
-  // loses the mouse, Stop, New or a change of mode.
-  void setUpHeldNotes();
-  // Starts note n for the press on control and places the dot on it.
-  void holdNote(const QObject* control, int n);
-  // The press's marker or dot goes with its note.
-  void heldNoteEnded(const QObject* control);
-  // The alert for New with no interval ticked.
-  void showNoIntervalAlert();
-  // The key whose area lies under a point of the keyboard picture; null between keys.
-  QWidget* keyUnderKeyboard(QPoint canvasPoint) const;
-  // The Show Notes frame round the keyboard, painted with the window while the box is ticked.
-  void paintShowNotesFrame(QPainter& painter) const;
-  void setWindowHeight(int height);
-
-  // The row's sound: the next tick's note is scheduled one period ahead on the player's clock, and
-  // the GUI timer wakes for the lights and the dot when it sounds.
-  void scheduleRowNote(int note, int velocity, std::int64_t atMs);
-  void scheduleNextTick();
-  void armTickTimer();
-  // Drops what the row has scheduled and stops every row note that may sound.
-  void silenceRow();
-
-  // The interval boxes as sizes that may be drawn.
-  ToneRow::Sizes tickedSizes() const;
-  // The answer row's pop-ups and marks for the engine, and the marks back onto the tick boxes.
-  Judging::Answers readAnswers() const;
-  void showMarks(const Judging::Answers& answers);
 
   std::unique_ptr<::NotePlayer> notePlayer_;
   std::unique_ptr<HeldNotes> heldNotes_;  // after the player: gone before it

@@ -27,66 +27,66 @@ namespace {
 const QString kTipsOffText =
     QStringLiteral("When selected, holding the mouse over a control will show its help box (like this one).");
 
+}  // namespace
+
 // Every control that explains itself while the tips are on, with its text, in the order they are given.
 // The answer row's columns are all listed, shown or not, so that a column keeps its tag when more
 // intervals are shown later.
-std::vector<std::pair<QWidget*, QString>> tipsOnTable(const Window1& w) {
+std::vector<std::pair<QWidget*, QString>> Window1::tipsOnTable() const {
   std::vector<std::pair<QWidget*, QString>> table = {
-      {w.ButtonNew, QStringLiteral("Creates a new, random tone row with the currently set number of intervals.")},
-      {w.ButtonPlay, QStringLiteral("Starts/repeats playback of the tone row.  The spacebar will also start (and stop) "
-                                    "playback.")},
-      {w.ButtonStop, QStringLiteral("Stops playback of the tone row.  The spacebar will also stop (and start) playback.")},
-      {w.SliderInt, QStringLiteral("Sets the number of intervals played.  Up to ten intervals (11 notes) can be "
-                                   "practiced.")},
-      {w.SliderRange, QStringLiteral("Sets the overall potential range of the tone row.  \"Small\" = 2 octaves, "
-                                     "\"Large\" = 6 octaves.")},
-      {w.SliderTempo, QStringLiteral("Sets the note playback speed.")},
-      {w.SliderRepeat, QStringLiteral("Sets the number of times each interval is played.")},
-      {w.BoxIntStartC, QStringLiteral("When checked, creates tone rows that always begin on middle C.")},
-      {w.ShFlButton1, QStringLiteral("Sets whether sharps or flats will be used for note names.")},
-      {w.GroupBPM, QStringLiteral("The note playback speed in beats per minute (B.P.M.).")},
-      {w.GroupIntSel, QStringLiteral("Select the Intervals to be used.")},
-      {w.GroupInst, QStringLiteral("Click on an instrument sound for playback.")},
+      {ButtonNew, QStringLiteral("Creates a new, random tone row with the currently set number of intervals.")},
+      {ButtonPlay, QStringLiteral("Starts/repeats playback of the tone row.  The spacebar will also start (and stop) "
+                                  "playback.")},
+      {ButtonStop, QStringLiteral("Stops playback of the tone row.  The spacebar will also stop (and start) playback.")},
+      {SliderInt, QStringLiteral("Sets the number of intervals played.  Up to ten intervals (11 notes) can be "
+                                 "practiced.")},
+      {SliderRange, QStringLiteral("Sets the overall potential range of the tone row.  \"Small\" = 2 octaves, "
+                                   "\"Large\" = 6 octaves.")},
+      {SliderTempo, QStringLiteral("Sets the note playback speed.")},
+      {SliderRepeat, QStringLiteral("Sets the number of times each interval is played.")},
+      {BoxIntStartC, QStringLiteral("When checked, creates tone rows that always begin on middle C.")},
+      {ShFlButton1, QStringLiteral("Sets whether sharps or flats will be used for note names.")},
+      {GroupBPM, QStringLiteral("The note playback speed in beats per minute (B.P.M.).")},
+      {GroupIntSel, QStringLiteral("Select the Intervals to be used.")},
+      {GroupInst, QStringLiteral("Click on an instrument sound for playback.")},
   };
   for (int k = 0; k <= 10; ++k)
-    table.emplace_back(w.NoteLight(k), QStringLiteral("A reference to the current note being played.  Click to hear "
-                                                      "the note."));
-  for (int k = 0; k <= 9; ++k) table.emplace_back(w.IntMenu(k), QStringLiteral("Choose the interval played."));
+    table.emplace_back(NoteLight(k), QStringLiteral("A reference to the current note being played.  Click to hear "
+                                                    "the note."));
+  for (int k = 0; k <= 9; ++k) table.emplace_back(IntMenu(k), QStringLiteral("Choose the interval played."));
   for (int k = 0; k <= 9; ++k)
-    table.emplace_back(w.IntBox(k), QStringLiteral("A check mark appears if you have chosen the correct interval "
-                                                   "(below).  Click to hear the interval you have chosen."));
+    table.emplace_back(IntBox(k), QStringLiteral("A check mark appears if you have chosen the correct interval "
+                                                 "(below).  Click to hear the interval you have chosen."));
   for (int k = 0; k <= 10; ++k)
-    table.emplace_back(w.NoteMenu(k), QStringLiteral("Choose the note played, based on the previous note and "
-                                                     "interval."));
+    table.emplace_back(NoteMenu(k), QStringLiteral("Choose the note played, based on the previous note and "
+                                                   "interval."));
   for (int k = 0; k <= 10; ++k)
-    table.emplace_back(w.NoteBox(k), QStringLiteral("A check mark appears if you have chosen the correct note "
-                                                    "(above), based on your previous note and your chosen interval."));
+    table.emplace_back(NoteBox(k), QStringLiteral("A check mark appears if you have chosen the correct note "
+                                                  "(above), based on your previous note and your chosen interval."));
   table.insert(table.end(), {
-      {w.Canvas2, QStringLiteral("Click on the keyboard to play notes.")},
-      {w.GroupCheat, QStringLiteral("When \"Cheat\" is selected, the intervals are displayed here.")},
-      {w.BoxCheat, QStringLiteral("When selected, the intervals are displayed.")},
-      {w.BoxShow, QStringLiteral("When selected, the notes being played are displayed on the keyboard.")},
-      {w.RadioActualPitch, QStringLiteral("When selected, the displayed notes on the keyboard are at their actual "
-                                          "pitch (untransposed).")},
-      {w.RadioStartOnC, QStringLiteral("When selected, the displayed notes on the keyboard are transposed so that the "
-                                       "first one always starts on middle C.")},
-      {w.AutoButton1, QStringLiteral("Displays Z.O.R.V. instructions.")},
-      {w.BoxMouse, QStringLiteral("When selected, holding the mouse over a control will show its help box.")},
-      {w.ImageWell1, QStringLiteral("Displays the score when the \"Check\" button is pressed.")},
-      {w.RadioPractice, QStringLiteral("Push to switch to Practice mode.")},
-      {w.StaticPractice, QStringLiteral("Push to switch to Practice mode.")},
-      {w.RadioTest, QStringLiteral("Push to switch to Test mode.")},
-      {w.StaticTest, QStringLiteral("Push to switch to Test mode.")},
-      {w.ButtonCheck, QStringLiteral("Push to score your test.")},
-      {w.GroupAvTime, QStringLiteral("Displays the average time it took to score 100% on tests.")},
-      {w.GroupAvScore, QStringLiteral("Displays the average test scores.")},
-      {w.GroupTestTime, QStringLiteral("Displays the time it took to reach a score of 100%.")},
-      {w.StaticMinutes, QStringLiteral("Displays the total time the Z.O.R.V. application has been running.")},
+      {Canvas2, QStringLiteral("Click on the keyboard to play notes.")},
+      {GroupCheat, QStringLiteral("When \"Cheat\" is selected, the intervals are displayed here.")},
+      {BoxCheat, QStringLiteral("When selected, the intervals are displayed.")},
+      {BoxShow, QStringLiteral("When selected, the notes being played are displayed on the keyboard.")},
+      {RadioActualPitch, QStringLiteral("When selected, the displayed notes on the keyboard are at their actual "
+                                        "pitch (untransposed).")},
+      {RadioStartOnC, QStringLiteral("When selected, the displayed notes on the keyboard are transposed so that the "
+                                     "first one always starts on middle C.")},
+      {AutoButton1, QStringLiteral("Displays Z.O.R.V. instructions.")},
+      {BoxMouse, QStringLiteral("When selected, holding the mouse over a control will show its help box.")},
+      {ImageWell1, QStringLiteral("Displays the score when the \"Check\" button is pressed.")},
+      {RadioPractice, QStringLiteral("Push to switch to Practice mode.")},
+      {StaticPractice, QStringLiteral("Push to switch to Practice mode.")},
+      {RadioTest, QStringLiteral("Push to switch to Test mode.")},
+      {StaticTest, QStringLiteral("Push to switch to Test mode.")},
+      {ButtonCheck, QStringLiteral("Push to score your test.")},
+      {GroupAvTime, QStringLiteral("Displays the average time it took to score 100% on tests.")},
+      {GroupAvScore, QStringLiteral("Displays the average test scores.")},
+      {GroupTestTime, QStringLiteral("Displays the time it took to reach a score of 100%.")},
+      {StaticMinutes, QStringLiteral("Displays the total time the Z.O.R.V. application has been running.")},
   });
   return table;
 }
-
-}  // namespace
 
 void Window1::connectMouseTips() {
   connect(BoxMouse, &QCheckBox::toggled, this, &Window1::BoxMouse_Action);
@@ -95,9 +95,11 @@ void Window1::connectMouseTips() {
   HelpTagsBeneath::install(content_);
 }
 
+bool Window1::mouseTipsOn() const { return BoxMouse->isChecked(); }
+
 void Window1::BoxMouse_Action() {
   const bool on = BoxMouse->isChecked();
-  for (const auto& [control, text] : tipsOnTable(*this)) control->setToolTip(on ? text : QString());
+  for (const auto& [control, text] : tipsOnTable()) control->setToolTip(on ? text : QString());
   // Off, the switch and its label tell how to turn the tips on; on, the label keeps that text.
   if (!on) {
     BoxMouse->setToolTip(kTipsOffText);

@@ -69,26 +69,28 @@ void Window1::silenceRow() {
 }
 
 // Lights out, Play ready again, and the row silent: shared by the natural end and Stop.
-static void returnToIdle(Window1& w) {
-  w.NoteLight(11)->setChecked(true);
-  w.setDefaultButton(w.ButtonStop, false);
-  w.ButtonPlay->setEnabled(true);
-  w.setDefaultButton(w.ButtonPlay, true);
-  w.ButtonStop->setEnabled(false);
+void Window1::returnToIdle() {
+  NoteLight(11)->setChecked(true);
+  setDefaultButton(ButtonStop, false);
+  ButtonPlay->setEnabled(true);
+  setDefaultButton(ButtonPlay, true);
+  ButtonStop->setEnabled(false);
 }
 
 void Window1::TRowEndTimer_Action() {
   sequencer_.stop();
-  returnToIdle(*this);
+  returnToIdle();
   silenceRow();
   Oval1->hide();
 }
+
+void Window1::stopPlayback() { ButtonStop->click(); }
 
 void Window1::ButtonStop_Action() {
   TRowTimer->stop();
   TRowEndTimer->stop();
   sequencer_.stop();
-  returnToIdle(*this);
+  returnToIdle();
   silenceRow();
   Oval1->hide();
   heldNotes_->releaseAll();

@@ -4,6 +4,7 @@
 //   scripts/with-null-sink.sh build/tests/bench_memory
 #include "Answers.h"
 #include "BenchTable.h"
+#include "MainWindowControls.h"
 #include "ResidentMemory.h"
 #include "app/App.h"
 #include "mainwindow/Window1.h"
@@ -20,14 +21,15 @@
 namespace {
 
 bool playRow(Window1* w) {
-  w->ButtonNew->click();
-  w->ButtonPlay->click();
+  auto* play = control<QPushButton>(w, "ButtonPlay");
+  control<QPushButton>(w, "ButtonNew")->click();
+  play->click();
   QElapsedTimer waited;
   waited.start();
-  while (!w->ButtonPlay->isEnabled() && waited.elapsed() < 10000) QTest::qWait(5);
+  while (!play->isEnabled() && waited.elapsed() < 10000) QTest::qWait(5);
   Answers::allRight(w);
-  w->ButtonCheck->click();
-  return w->ButtonPlay->isEnabled();
+  control<QPushButton>(w, "ButtonCheck")->click();
+  return play->isEnabled();
 }
 
 }  // namespace
@@ -49,8 +51,8 @@ int main(int argc, char** argv) {
   const double started = ResidentMemory::mib();
   std::printf("resident memory\n  after start-up                %7.1f MiB\n", started);
 
-  w->SliderTempo->setValue(3000);
-  w->selectRadio(w->RadioTest);
+  control<QSlider>(w, "SliderTempo")->setValue(3000);
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
   double half = 0;
   for (int row = 1; row <= 100; ++row) {
     if (!playRow(w)) {

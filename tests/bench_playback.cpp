@@ -23,6 +23,7 @@
 #include "BusyCores.h"
 #include "HeardRow.h"
 #include "MachineLoad.h"
+#include "MainWindowControls.h"
 #include "MonitorRecorder.h"
 #include "OnsetGrid.h"
 #include "PlainFluidSynth.h"
@@ -117,21 +118,23 @@ struct Row {
 // Plays a row of ten intervals, a new one unless `newRow` is false, and returns where it lies in
 // the recording.
 Row playRow(Window1* w, int bpm, int repeat, int program, bool newRow = true) {
-  w->SliderInt->setValue(10);
-  w->SliderRepeat->setValue(repeat);
-  w->SliderTempo->setValue(3100 - 60000 / bpm);
-  if (newRow) w->ButtonNew->click();
+  auto* tempo = control<QSlider>(w, "SliderTempo");
+  auto* play = control<QPushButton>(w, "ButtonPlay");
+  control<QSlider>(w, "SliderInt")->setValue(10);
+  control<QSlider>(w, "SliderRepeat")->setValue(repeat);
+  tempo->setValue(3100 - 60000 / bpm);
+  if (newRow) control<QPushButton>(w, "ButtonNew")->click();
   w->NotePlayer1().setInstrument(program);
   waitMs(400);
   Row row{};
-  row.periodMs = 3100 - w->SliderTempo->value();
+  row.periodMs = 3100 - tempo->value();
   row.notes = repeat > 0 ? 2 * repeat * 10 : 11;
   row.from = recorder->frames();
   const double cpu0 = processCpu(), gui0 = guiCpu();
   QElapsedTimer wall;
   wall.start();
-  w->ButtonPlay->click();
-  while (!w->ButtonPlay->isEnabled() && wall.elapsed() < row.notes * row.periodMs + 10000) waitMs(5);
+  play->click();
+  while (!play->isEnabled() && wall.elapsed() < row.notes * row.periodMs + 10000) waitMs(5);
   row.processCpuShare = (processCpu() - cpu0) / (wall.elapsed() / 1000.0);
   row.guiCpuShare = (guiCpu() - gui0) / (wall.elapsed() / 1000.0);
   waitMs(int(row.periodMs) + 600);
@@ -249,10 +252,10 @@ void dropoutsUnder(Window1* w, const Load& load) {
   UnderLoad under(load, w);
   // The reference first, once the application's device has closed, so that nothing else plays beside it.
   waitForRest(w);
-  w->SliderInt->setValue(10);
-  w->SliderRepeat->setValue(kRepeat);
-  w->SliderTempo->setValue(3100 - 60000 / kBpm);
-  w->ButtonNew->click();
+  control<QSlider>(w, "SliderInt")->setValue(10);
+  control<QSlider>(w, "SliderRepeat")->setValue(kRepeat);
+  control<QSlider>(w, "SliderTempo")->setValue(3100 - 60000 / kBpm);
+  control<QPushButton>(w, "ButtonNew")->click();
   const double periodMs = 60000.0 / kBpm;
   const std::vector<int> notes = HeardRow::playedOrder(w->row(), 10, kRepeat);
   const long long refFrom = recorder->frames();
@@ -314,7 +317,7 @@ void keyDelay(Window1* w, const Load& load, int presses, bool fromRest) {
 void keys(Window1* w) {
   std::printf("keys: a press on a note light to its sound arriving at the recorder (marimba)\n");
   w->NotePlayer1().setInstrument(13);
-  if (!w->RadioPractice->isChecked()) w->RadioPractice->click();
+  if (auto* practice = control<QRadioButton>(w, "RadioPractice"); !practice->isChecked()) practice->click();
   for (const Load& load : {kIdle, kOneCoreBusy}) {
     keyDelay(w, load, 12, false);
     keyDelay(w, load, 5, true);
@@ -326,10 +329,11 @@ void keys(Window1* w) {
 void firstNote(Window1* w) {
   constexpr int kTakes = 6, kBpm = 300;
   std::printf("firstnote: Space to a row's first note after the audio path rested, one core busy (marimba)\n");
-  w->SliderInt->setValue(2);
-  w->SliderRepeat->setValue(0);
-  w->SliderTempo->setValue(3100 - 60000 / kBpm);
-  w->ButtonNew->click();
+  control<QSlider>(w, "SliderInt")->setValue(2);
+  control<QSlider>(w, "SliderRepeat")->setValue(0);
+  control<QSlider>(w, "SliderTempo")->setValue(3100 - 60000 / kBpm);
+  control<QPushButton>(w, "ButtonNew")->click();
+  auto* play = control<QPushButton>(w, "ButtonPlay");
   w->NotePlayer1().setInstrument(13);
   w->activateWindow();
   const bool active = QTest::qWaitForWindowActive(w, 2000);
@@ -344,10 +348,10 @@ void firstNote(Window1* w) {
     if (active)
       QTest::keyClick(w, Qt::Key_Space);
     else
-      w->ButtonPlay->click();
+      play->click();
     QElapsedTimer playing;
     playing.start();
-    while (!w->ButtonPlay->isEnabled() && playing.elapsed() < 5000) waitMs(10);
+    while (!play->isEnabled() && playing.elapsed() < 5000) waitMs(10);
     waitMs(400);
     const std::vector<float> sound = recorder->samples(from, recorder->frames());
     const std::vector<int> found = HeardRow::onsets(sound, recorder->sampleRate(), 3, periodMs);

@@ -2,6 +2,7 @@
 // every option on, and the time from pressing Stats to the window on screen with its graphs drawn.
 // Run under Xvfb (or QT_QPA_PLATFORM=offscreen):   bench_stats [repeats]
 #include "BenchTable.h"
+#include "MainWindowControls.h"
 #include "RecordingPlayer.h"
 #include "app/StatisticsLink.h"
 #include "controls/AutoButton.h"
@@ -77,9 +78,10 @@ double paintAlone(GraphWindow* w, int repeats) {
 // Milliseconds from the press of Stats to the window exposed with its four graphs painted.
 double statsPressToScreen(Window1* main, GraphPaints& paints) {
   paints.count = 0;
+  AutoButton* stats = control<AutoButton>(main, "PushStats");
   QElapsedTimer clock;
   clock.start();
-  emit main->PushStats->action();
+  emit stats->action();
   GraphWindow* w = GraphWindow::existing();
   while (!(w->windowHandle() && w->windowHandle()->isExposed() && paints.count >= 4) && clock.elapsed() < 5000)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -98,9 +100,9 @@ int main(int argc, char* argv[]) {
   StatisticsLink::connect(main);
   main->show();
   if (!QTest::qWaitForWindowExposed(main)) std::fprintf(stderr, "the main window did not come on screen\n");
-  main->selectRadio(main->RadioTest);
-  main->ButtonNew->click();
-  main->ButtonCheck->click();
+  main->selectRadio(control<QRadioButton>(main, "RadioTest"));
+  control<QPushButton>(main, "ButtonNew")->click();
+  control<QPushButton>(main, "ButtonCheck")->click();
   main->results().FillGraph();
 
   GraphPaints paints;

@@ -2,6 +2,7 @@
 // descriptions where they help, the picture buttons and keys as buttons it can press, the read-outs
 // with their values, and the marks' state after a check.
 #include "Answers.h"
+#include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "controls/AutoButton.h"
 #include "controls/InstrumentList.h"
@@ -57,24 +58,24 @@ class AccessibilityTest : public QObject {
 };
 
 void AccessibilityTest::everyKindOfControlHasAName_data() {
-  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("object");
   QTest::addColumn<int>("role");
   QTest::addColumn<QString>("name");
   QTest::addColumn<bool>("described");
-  QTest::newRow("interval size box") << "IntSelBox" << int(QAccessible::CheckBox) << "P5" << true;
+  QTest::newRow("interval size box") << "IntSelBox(6)" << int(QAccessible::CheckBox) << "P5" << true;
   QTest::newRow("slider") << "SliderInt" << int(QAccessible::Slider) << "Number of Intervals" << false;
   QTest::newRow("box with its caption beside it") << "BoxIntStartC" << int(QAccessible::CheckBox) << "Start on C" << true;
   QTest::newRow("sharp/flat switch") << "ShFlButton1" << int(QAccessible::Button) << "Enharmonics" << true;
-  QTest::newRow("interval pop-up") << "IntMenu" << int(QAccessible::ComboBox) << "Interval 3, no interval" << false;
-  QTest::newRow("note pop-up") << "NoteMenu" << int(QAccessible::ComboBox) << "Note 2, no note" << false;
-  QTest::newRow("given note's pop-up") << "NoteMenu0" << int(QAccessible::ComboBox) << "Note 1, %given" << true;
-  QTest::newRow("interval mark") << "IntBox" << int(QAccessible::CheckBox) << "Interval 3 mark" << true;
-  QTest::newRow("note mark") << "NoteBox" << int(QAccessible::CheckBox) << "Note 2 mark" << true;
-  QTest::newRow("note light") << "NoteLight" << int(QAccessible::RadioButton) << "Note 2 light" << true;
+  QTest::newRow("interval pop-up") << "IntMenu(2)" << int(QAccessible::ComboBox) << "Interval 3, no interval" << false;
+  QTest::newRow("note pop-up") << "NoteMenu(1)" << int(QAccessible::ComboBox) << "Note 2, no note" << false;
+  QTest::newRow("given note's pop-up") << "NoteMenu(0)" << int(QAccessible::ComboBox) << "Note 1, %given" << true;
+  QTest::newRow("interval mark") << "IntBox(2)" << int(QAccessible::CheckBox) << "Interval 3 mark" << true;
+  QTest::newRow("note mark") << "NoteBox(1)" << int(QAccessible::CheckBox) << "Note 2 mark" << true;
+  QTest::newRow("note light") << "NoteLight(1)" << int(QAccessible::RadioButton) << "Note 2 light" << true;
   QTest::newRow("caption-less radio button") << "RadioTest" << int(QAccessible::RadioButton) << "Test" << true;
   QTest::newRow("help picture button") << "AutoButton1" << int(QAccessible::Button) << "Instructions" << true;
-  QTest::newRow("key, white") << "key36" << int(QAccessible::Button) << "C4" << false;
-  QTest::newRow("key, black") << "key37" << int(QAccessible::Button) << "C sharp 4" << false;
+  QTest::newRow("key, white") << "key(36)" << int(QAccessible::Button) << "C4" << false;
+  QTest::newRow("key, black") << "key(37)" << int(QAccessible::Button) << "C sharp 4" << false;
   QTest::newRow("keyboard picture") << "Canvas2" << int(QAccessible::Client) << "Keyboard" << true;
   QTest::newRow("tempo read-out") << "StaticText1" << int(QAccessible::StaticText) << "Beats per minute: 60" << false;
   QTest::newRow("score read-out") << "StaticScore" << int(QAccessible::StaticText) << "Score: ---%" << false;
@@ -83,23 +84,16 @@ void AccessibilityTest::everyKindOfControlHasAName_data() {
 }
 
 void AccessibilityTest::everyKindOfControlHasAName() {
-  QFETCH(QString, control);
+  QFETCH(QString, object);
   QFETCH(int, role);
   QFETCH(QString, name);
   QFETCH(bool, described);
   Window1* w = f_->w;
-  const QMap<QString, QWidget*> controls = {
-      {"IntSelBox", w->IntSelBox(6)},       {"SliderInt", w->SliderInt},       {"BoxIntStartC", w->BoxIntStartC},
-      {"ShFlButton1", w->ShFlButton1},      {"IntMenu", w->IntMenu(2)},        {"NoteMenu", w->NoteMenu(1)}, {"NoteMenu0", w->NoteMenu(0)},
-      {"IntBox", w->IntBox(2)},             {"NoteBox", w->NoteBox(1)},        {"NoteLight", w->NoteLight(1)},
-      {"RadioTest", w->RadioTest},          {"AutoButton1", w->AutoButton1},   {"key36", w->key(36)},
-      {"key37", w->key(37)},                {"Canvas2", w->Canvas2},           {"StaticText1", w->StaticText1},
-      {"StaticScore", w->StaticScore},      {"StaticAvScore", w->StaticAvScore}, {"ListBox1", w->ListBox1}};
-  QAccessibleInterface* face = accessible(controls[control]);
+  QAccessibleInterface* face = accessible(control(w, object));
   QVERIFY(face);
   QCOMPARE(int(face->role()), role);
   // The first note is given, by the row.
-  name.replace(QStringLiteral("%given"), Vocabulary::spokenNoteName(w->NoteMenu(0)->currentText()));
+  name.replace(QStringLiteral("%given"), Vocabulary::spokenNoteName(noteMenu(w, 0)->currentText()));
   QCOMPARE(face->text(QAccessible::Name), name);
   QCOMPARE(!face->text(QAccessible::Description).isEmpty(), described);
 }
@@ -109,38 +103,38 @@ void AccessibilityTest::popUpItemsAreReadInWords() {
   const auto spoken = [](QComboBox* menu, const QString& text) {
     return menu->itemData(menu->findText(text), Qt::AccessibleTextRole).toString();
   };
-  QCOMPARE(spoken(w->IntMenu(0), "+M3"), QStringLiteral("up major third"));
-  QCOMPARE(spoken(w->IntMenu(0), "-P8"), QStringLiteral("down octave"));
-  QCOMPARE(spoken(w->IntMenu(0), "----"), QStringLiteral("no interval"));
-  QCOMPARE(spoken(w->NoteMenu(1), "Bb"), QStringLiteral("B flat"));
+  QCOMPARE(spoken(intMenu(w, 0), "+M3"), QStringLiteral("up major third"));
+  QCOMPARE(spoken(intMenu(w, 0), "-P8"), QStringLiteral("down octave"));
+  QCOMPARE(spoken(intMenu(w, 0), "----"), QStringLiteral("no interval"));
+  QCOMPARE(spoken(noteMenu(w, 1), "Bb"), QStringLiteral("B flat"));
   // The pop-up's value is the item shown, in words.
-  w->IntMenu(0)->setCurrentIndex(w->IntMenu(0)->findText("-P5"));
-  QCOMPARE(accessible(w->IntMenu(0))->text(QAccessible::Value), QStringLiteral("down perfect fifth"));
-  QCOMPARE(nameOf(w->IntMenu(0)), QStringLiteral("Interval 1, down perfect fifth"));
+  intMenu(w, 0)->setCurrentIndex(intMenu(w, 0)->findText("-P5"));
+  QCOMPARE(accessible(intMenu(w, 0))->text(QAccessible::Value), QStringLiteral("down perfect fifth"));
+  QCOMPARE(nameOf(intMenu(w, 0)), QStringLiteral("Interval 1, down perfect fifth"));
   // Switched to sharps, the items are renamed and read anew.
-  w->ShFlButton1->choose(ShFlButton::Half::Sharps);
-  QCOMPARE(spoken(w->NoteMenu(1), "F#"), QStringLiteral("F sharp"));
-  QCOMPARE(w->ShFlButton1->accessibleDescription(), QStringLiteral("Note names with sharps"));
-  w->ShFlButton1->choose(ShFlButton::Half::Flats);
-  QCOMPARE(spoken(w->NoteMenu(1), "Gb"), QStringLiteral("G flat"));
+  control<ShFlButton>(w, "ShFlButton1")->choose(ShFlButton::Half::Sharps);
+  QCOMPARE(spoken(noteMenu(w, 1), "F#"), QStringLiteral("F sharp"));
+  QCOMPARE(control<ShFlButton>(w, "ShFlButton1")->accessibleDescription(), QStringLiteral("Note names with sharps"));
+  control<ShFlButton>(w, "ShFlButton1")->choose(ShFlButton::Half::Flats);
+  QCOMPARE(spoken(noteMenu(w, 1), "Gb"), QStringLiteral("G flat"));
 }
 
 void AccessibilityTest::picturesAndKeysArePressable() {
   Window1* w = f_->w;
   int instructions = 0;
   const auto connection = connect(w, &Window1::instructionsRequested, this, [&instructions] { ++instructions; });
-  QVERIFY(press(w->AutoButton1));
+  QVERIFY(press(control<AutoButton>(w, "AutoButton1")));
   QCOMPARE(instructions, 1);
   disconnect(connection);
 
-  QVERIFY(press(w->ShFlButton1));
-  QCOMPARE(w->ShFlButton1->State(), 1);
-  QVERIFY(press(w->ShFlButton1));
-  QCOMPARE(w->ShFlButton1->State(), 0);
+  QVERIFY(press(control<ShFlButton>(w, "ShFlButton1")));
+  QCOMPARE(control<ShFlButton>(w, "ShFlButton1")->State(), 1);
+  QVERIFY(press(control<ShFlButton>(w, "ShFlButton1")));
+  QCOMPARE(control<ShFlButton>(w, "ShFlButton1")->State(), 0);
 
   // A key pressed by the screen reader sounds its note, then stops it.
   f_->player->clear();
-  QVERIFY(press(w->key(36)));
+  QVERIFY(press(keyboardKey(w, 36)));
   QCOMPARE(f_->player->sounding(), QList<int>{60});
   QTRY_VERIFY_WITH_TIMEOUT(f_->player->sounding().isEmpty(), 3000);
 }
@@ -148,19 +142,20 @@ void AccessibilityTest::picturesAndKeysArePressable() {
 void AccessibilityTest::marksAndReadoutsAfterACheck() {
   Window1* w = f_->w;  // one main window at a time: a second fixture would replace it
   QVERIFY(f_->showActive());
-  w->selectRadio(w->RadioTest);
-  w->ButtonNew->click();
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
+  control<QPushButton>(w, "ButtonNew")->click();
   Answers::rightInterval(w, 0);  // right
-  w->IntMenu(1)->choose(w->IntMenu(1)->findText(w->ConvertInterval(w->row().NOffset[2] == 12 ? 11 : 12)));  // wrong
-  w->ButtonCheck->click();
-  QVERIFY(accessible(w->IntBox(0))->state().checked);
-  QVERIFY(!accessible(w->IntBox(1))->state().checked);
-  QVERIFY(!accessible(w->IntBox(1))->state().invisible);  // shown after the check, unticked: wrong
-  QVERIFY(nameOf(w->StaticScore).startsWith(QStringLiteral("Score: ")));
-  QVERIFY(nameOf(w->StaticScore).endsWith(QStringLiteral("%")));
-  QVERIFY(nameOf(w->StaticScore) != QStringLiteral("Score: ---%"));
-  QCOMPARE(nameOf(w->StaticAvScore), QStringLiteral("Average Score: ") + w->StaticAvScore->text());
-  w->selectRadio(w->RadioPractice);
+  intMenu(w, 1)->choose(intMenu(w, 1)->findText(w->ConvertInterval(w->row().NOffset[2] == 12 ? 11 : 12)));  // wrong
+  control<QPushButton>(w, "ButtonCheck")->click();
+  QVERIFY(accessible(intBox(w, 0))->state().checked);
+  QVERIFY(!accessible(intBox(w, 1))->state().checked);
+  QVERIFY(!accessible(intBox(w, 1))->state().invisible);  // shown after the check, unticked: wrong
+  QVERIFY(nameOf(control<QLabel>(w, "StaticScore")).startsWith(QStringLiteral("Score: ")));
+  QVERIFY(nameOf(control<QLabel>(w, "StaticScore")).endsWith(QStringLiteral("%")));
+  QVERIFY(nameOf(control<QLabel>(w, "StaticScore")) != QStringLiteral("Score: ---%"));
+  auto* averageScore = control<QLabel>(w, "StaticAvScore");
+  QCOMPARE(nameOf(averageScore), QStringLiteral("Average Score: ") + averageScore->text());
+  w->selectRadio(control<QRadioButton>(w, "RadioPractice"));
 }
 
 void AccessibilityTest::statisticsControlsHaveNames() {

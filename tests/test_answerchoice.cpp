@@ -1,6 +1,7 @@
 // Choices in the answer row's pop-ups, made through the pop-up list as a user makes them: only a
 // choice that changes the selection is an answer.
 #include "Answers.h"
+#include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "engine/Vocabulary.h"
 #include "mainwindow/IntBox.h"
@@ -47,16 +48,16 @@ void AnswerChoiceTest::rePickingTheShownItemIsNoAnswer() {
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
-  const int firstNote = w->NoteMenu(0)->currentIndex();
-  AnswerMenu* menu = interval ? static_cast<AnswerMenu*>(w->IntMenu(column)) : w->NoteMenu(column);
+  const int firstNote = noteMenu(w, 0)->currentIndex();
+  AnswerMenu* menu = interval ? static_cast<AnswerMenu*>(intMenu(w, column)) : noteMenu(w, column);
   const int shown = menu->currentIndex();
   pick(menu, 0);
   QCOMPARE(menu->currentIndex(), shown);
   QVERIFY(!w->Dirty());
   // A settings change then finds the row untouched and keeps the given first note.
-  w->BoxIntStartC->click();
-  QCOMPARE(w->NoteMenu(0)->currentIndex(), firstNote);
-  QVERIFY(w->NoteMenu(0)->currentText() != "--");
+  control<QCheckBox>(w, "BoxIntStartC")->click();
+  QCOMPARE(noteMenu(w, 0)->currentIndex(), firstNote);
+  QVERIFY(noteMenu(w, 0)->currentText() != "--");
 }
 
 void AnswerChoiceTest::aChangedChoiceIsAnAnswer() {
@@ -64,28 +65,28 @@ void AnswerChoiceTest::aChangedChoiceIsAnAnswer() {
   Window1* w = f.w;
   QVERIFY(f.showActive());
   // Down from "----" to "-m2": judged at once.
-  pick(w->IntMenu(0), 1);
-  QCOMPARE(w->IntMenu(0)->currentText(), QString("-m2"));
+  pick(intMenu(w, 0), 1);
+  QCOMPARE(intMenu(w, 0)->currentText(), QString("-m2"));
   QVERIFY(w->Dirty());
-  QCOMPARE(w->IntBox(0)->isChecked(), w->row().NOffset[1] == -1);
-  w->BoxIntStartC->click();  // the touched row is cleared, first note and all
-  QCOMPARE(w->IntMenu(0)->currentIndex(), Vocabulary::kNoIntervalIndex);
-  QCOMPARE(w->NoteMenu(0)->currentText(), QString("--"));
+  QCOMPARE(intBox(w, 0)->isChecked(), w->row().NOffset[1] == -1);
+  control<QCheckBox>(w, "BoxIntStartC")->click();  // the touched row is cleared, first note and all
+  QCOMPARE(intMenu(w, 0)->currentIndex(), Vocabulary::kNoIntervalIndex);
+  QCOMPARE(noteMenu(w, 0)->currentText(), QString("--"));
 }
 
 void AnswerChoiceTest::rePickingInTestModeKeepsTheCheckedBoxesShown() {
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
-  w->selectRadio(w->RadioTest);
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
   f.pressNew();
   Answers::rightInterval(w, 0);
-  w->ButtonCheck->click();
-  QVERIFY(w->IntBox(1)->isVisible());
-  pick(w->IntMenu(1), 0);  // "----" again
-  QVERIFY(w->IntBox(1)->isVisible());
-  pick(w->IntMenu(1), 1);  // a real answer hides the unticked boxes again
-  QCOMPARE(w->IntBox(1)->isVisible(), w->IntBox(1)->isChecked());
+  control<QPushButton>(w, "ButtonCheck")->click();
+  QVERIFY(intBox(w, 1)->isVisible());
+  pick(intMenu(w, 1), 0);  // "----" again
+  QVERIFY(intBox(w, 1)->isVisible());
+  pick(intMenu(w, 1), 1);  // a real answer hides the unticked boxes again
+  QCOMPARE(intBox(w, 1)->isVisible(), intBox(w, 1)->isChecked());
 }
 
 QTEST_MAIN(AnswerChoiceTest)

@@ -1,5 +1,6 @@
 // An error that no handler caught: the application silences the music, shows the whole message with
 // its location names, and quits. Runs on the application object itself.
+#include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "app/App.h"
 #include "platform/RuntimeError.h"
@@ -16,7 +17,7 @@ class AppErrorsTest : public QObject {
 
 void AppErrorsTest::uncaughtErrorIsReportedAndEndsTheApplication() {
   WindowFixture fixture;
-  fixture.w->ButtonPlay->click();
+  control<QPushButton>(fixture.w, "ButtonPlay")->click();
   fixture.player->advance(Window1::kRowLeadMs);  // the row's first note
   QVERIFY(!fixture.player->sounding().isEmpty());
 

@@ -1,5 +1,6 @@
 // The auxiliary windows: the modal alert of New, the licence agreement, the about box and the
 // instructions.
+#include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "app/Menu.h"
 #include "app/WindowLinks.h"
@@ -36,11 +37,12 @@ struct RowState {
   QList<int> menus;
 
   explicit RowState(Window1* w)
-      : notes(w->row().ActualNote), offsets(w->row().NOffset), cheat(w->StaticText3->text()),
-        playEnabled(w->ButtonPlay->isEnabled()), playDefault(w->ButtonPlay->isDefault()),
-        newDefault(w->ButtonNew->isDefault()) {
-    for (int k = 0; k < 10; ++k) menus << w->IntMenu(k)->currentIndex();
-    for (int k = 0; k < 11; ++k) menus << w->NoteMenu(k)->currentIndex();
+      : notes(w->row().ActualNote), offsets(w->row().NOffset), cheat(control<QLabel>(w, "StaticText3")->text()),
+        playEnabled(control<QPushButton>(w, "ButtonPlay")->isEnabled()),
+        playDefault(control<QPushButton>(w, "ButtonPlay")->isDefault()),
+        newDefault(control<QPushButton>(w, "ButtonNew")->isDefault()) {
+    for (int k = 0; k < 10; ++k) menus << intMenu(w, k)->currentIndex();
+    for (int k = 0; k < 11; ++k) menus << noteMenu(w, k)->currentIndex();
   }
   bool operator==(const RowState&) const = default;
 };
@@ -111,17 +113,17 @@ void AuxiliaryWindowsTest::newWithNoIntervalWaitsOnTheAlert() {
                alert->StaticText2->text() == "At least one interval must be selected!" &&
                alert->StaticText1->text() == alert->StaticText2->text() &&
                alert->StaticText1->pos() == alert->StaticText2->pos() + QPoint(1, 1);
-    click(w->ButtonPlay, QPoint(10, 10));  // the main window takes no input meanwhile
+    click(control<QPushButton>(w, "ButtonPlay"), QPoint(10, 10));  // the main window takes no input meanwhile
     click(alert->PushButton1, QPoint(10, 10));
   });
   QTimer::singleShot(5000, [] {  // a fault must fail the test, not hang it
     if (AlertWindow* alert = AlertWindow::existing()) alert->reject();
   });
-  w->ButtonNew->click();  // returns once the alert is closed
+  control<QPushButton>(w, "ButtonNew")->click();  // returns once the alert is closed
 
   QVERIFY(sawAlert);
   QVERIFY(AlertWindow::existing() == nullptr);
-  QVERIFY(!w->ButtonStop->isEnabled());  // Play was not pressed behind the alert
+  QVERIFY(!control<QPushButton>(w, "ButtonStop")->isEnabled());  // Play was not pressed behind the alert
   QVERIFY(RowState(w) == before);
 }
 

@@ -1,4 +1,5 @@
 // Tone rows: the invariants of generation and the settings that shape and invalidate rows.
+#include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "engine/Vocabulary.h"
 #include "mainwindow/IntMenu.h"
@@ -33,34 +34,34 @@ void GenerationTest::rowFollowsTheSettingsAndShowsItsCheatText() {
   WindowFixture f;
   Window1* w = f.w;
   f.tickOnly({12});
-  w->SliderRange->setValue(12);
-  w->SliderInt->setValue(5);
-  w->BoxIntStartC->setChecked(true);
+  control<QSlider>(w, "SliderRange")->setValue(12);
+  control<QSlider>(w, "SliderInt")->setValue(5);
+  control<QCheckBox>(w, "BoxIntStartC")->setChecked(true);
   f.pressNew();
   // Octaves only, within an octave of middle C, from middle C: the row can only alternate.
   QCOMPARE(w->row().intervals(), 5);
   QCOMPARE(QList<int>(w->row().ActualNote.begin() + 1, w->row().ActualNote.begin() + 7), (QList<int>{60, 72, 60, 72, 60, 72}));
-  QCOMPARE(w->StaticText3->text(), QString("+P8  -P8  +P8  -P8  +P8  "));
-  QCOMPARE(w->NoteMenu(0)->currentText(), QString("C"));
+  QCOMPARE(control<QLabel>(w, "StaticText3")->text(), QString("+P8  -P8  +P8  -P8  +P8  "));
+  QCOMPARE(noteMenu(w, 0)->currentText(), QString("C"));
 }
 
 void GenerationTest::rowResetsTheAnswerRowAndGivesTheFirstNote() {
   WindowFixture f;
   Window1* w = f.w;
-  w->IntMenu(0)->choose(3);
-  w->NoteMenu(2)->choose(5);
-  w->StaticScore->setText("50%");
-  w->StaticTestTime->setText("1 min.");
+  intMenu(w, 0)->choose(3);
+  noteMenu(w, 2)->choose(5);
+  control<QLabel>(w, "StaticScore")->setText("50%");
+  control<QLabel>(w, "StaticTestTime")->setText("1 min.");
   f.script({0.5});  // start on 0 + 60 = middle C
   f.pressNew();
-  for (int k = 0; k < 10; ++k) QCOMPARE(w->IntMenu(k)->currentIndex(), 12);
-  for (int k = 1; k <= 10; ++k) QCOMPARE(w->NoteMenu(k)->currentIndex(), 0);
-  QCOMPARE(w->NoteMenu(0)->currentText(), QString("C"));
-  QCOMPARE(w->StaticScore->text(), QString("---%"));
-  QCOMPARE(w->StaticTestTime->text(), QString());
-  QVERIFY(w->ButtonPlay->isEnabled());
-  QVERIFY(w->ButtonPlay->isDefault());
-  QVERIFY(!w->ButtonNew->isDefault());
+  for (int k = 0; k < 10; ++k) QCOMPARE(intMenu(w, k)->currentIndex(), 12);
+  for (int k = 1; k <= 10; ++k) QCOMPARE(noteMenu(w, k)->currentIndex(), 0);
+  QCOMPARE(noteMenu(w, 0)->currentText(), QString("C"));
+  QCOMPARE(control<QLabel>(w, "StaticScore")->text(), QString("---%"));
+  QCOMPARE(control<QLabel>(w, "StaticTestTime")->text(), QString());
+  QVERIFY(control<QPushButton>(w, "ButtonPlay")->isEnabled());
+  QVERIFY(control<QPushButton>(w, "ButtonPlay")->isDefault());
+  QVERIFY(!control<QPushButton>(w, "ButtonNew")->isDefault());
   QVERIFY(w->NumIntsDirty());
 }
 
@@ -70,15 +71,15 @@ void GenerationTest::startOnCHoldsTheRowOnMiddleC() {
   f.script({0.9});  // a start of +10
   f.pressNew();
   const auto before = w->row().ActualNote;
-  w->BoxIntStartC->setChecked(true);
+  control<QCheckBox>(w, "BoxIntStartC")->setChecked(true);
   QCOMPARE(w->row().NOffset[0], 0);
   QCOMPARE(w->row().StartOnC, 10);
   QCOMPARE(w->row().ActualNote, before);  // the row itself waits for New
-  QVERIFY(!w->ButtonPlay->isEnabled());
+  QVERIFY(!control<QPushButton>(w, "ButtonPlay")->isEnabled());
   for (int i = 0; i < 20; ++i) {
     f.pressNew();
     QCOMPARE(w->row().ActualNote[1], 60);
-    QCOMPARE(w->NoteMenu(0)->currentText(), QString("C"));
+    QCOMPARE(noteMenu(w, 0)->currentText(), QString("C"));
   }
 }
 
@@ -104,8 +105,8 @@ void GenerationTest::intervalBoxTogglesOnlyFromItsSquare() {
   QFETCH(bool, toggles);
   WindowFixture f;
   Window1* w = f.w;
-  QVERIFY(w->ButtonAll->isChecked());
-  ::IntSelBox* box = w->IntSelBox(3);
+  QVERIFY(control<QRadioButton>(w, "ButtonAll")->isChecked());
+  ::IntSelBox* box = intSelBox(w, 3);
   const QPointF at(x, y);
   // A real press and release: the press must not toggle the box by itself.
   QMouseEvent press(QEvent::MouseButtonPress, at, box->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
@@ -115,8 +116,8 @@ void GenerationTest::intervalBoxTogglesOnlyFromItsSquare() {
   QApplication::sendEvent(box, &release);
   QCOMPARE(box->isChecked(), !toggles);
   QCOMPARE(w->IntSelTally(), toggles ? 11 : 12);
-  QCOMPARE(w->ButtonAll->isChecked(), !toggles);
-  QVERIFY(!w->ButtonNone->isChecked());
+  QCOMPARE(control<QRadioButton>(w, "ButtonAll")->isChecked(), !toggles);
+  QVERIFY(!control<QRadioButton>(w, "ButtonNone")->isChecked());
 }
 
 void GenerationTest::allAndNoneSetTheTally() {
@@ -124,31 +125,31 @@ void GenerationTest::allAndNoneSetTheTally() {
   Window1* w = f.w;
   f.tickOnly({2, 5});
   QCOMPARE(w->IntSelTally(), 2);
-  QTest::mouseClick(w->ButtonNone, Qt::LeftButton);
+  QTest::mouseClick(control<QRadioButton>(w, "ButtonNone"), Qt::LeftButton);
   QCOMPARE(w->IntSelTally(), 0);
-  QVERIFY(w->ButtonNone->isChecked() && !w->ButtonAll->isChecked());
+  QVERIFY(control<QRadioButton>(w, "ButtonNone")->isChecked() && !control<QRadioButton>(w, "ButtonAll")->isChecked());
   f.tickOnly({9});
-  QTest::mouseClick(w->ButtonAll, Qt::LeftButton);
+  QTest::mouseClick(control<QRadioButton>(w, "ButtonAll"), Qt::LeftButton);
   QCOMPARE(w->IntSelTally(), 12);
-  for (int i = 0; i < 12; ++i) QVERIFY(w->IntSelBox(i)->isChecked());
-  QVERIFY(w->ButtonAll->isChecked() && !w->ButtonNone->isChecked());
-  QTest::mouseClick(w->ButtonAll, Qt::LeftButton);  // a second click keeps All selected
-  QVERIFY(w->ButtonAll->isChecked());
+  for (int i = 0; i < 12; ++i) QVERIFY(intSelBox(w, i)->isChecked());
+  QVERIFY(control<QRadioButton>(w, "ButtonAll")->isChecked() && !control<QRadioButton>(w, "ButtonNone")->isChecked());
+  QTest::mouseClick(control<QRadioButton>(w, "ButtonAll"), Qt::LeftButton);  // a second click keeps All selected
+  QVERIFY(control<QRadioButton>(w, "ButtonAll")->isChecked());
 }
 
 void GenerationTest::newWithNoIntervalChangesNothing() {
   WindowFixture f;
   Window1* w = f.w;
-  w->IntMenu(1)->choose(4);
-  w->ButtonNone->click();
+  intMenu(w, 1)->choose(4);
+  control<QRadioButton>(w, "ButtonNone")->click();
   const auto row = w->row().ActualNote;
   const QDateTime start = w->TestStart();
-  QVERIFY(!w->ButtonPlay->isEnabled());
+  QVERIFY(!control<QPushButton>(w, "ButtonPlay")->isEnabled());
   f.pressNew();
   QCOMPARE(w->row().ActualNote, row);
   QCOMPARE(w->TestStart(), start);
-  QVERIFY(!w->ButtonPlay->isEnabled());
-  QVERIFY(w->ButtonNew->isDefault());
+  QVERIFY(!control<QPushButton>(w, "ButtonPlay")->isEnabled());
+  QVERIFY(control<QPushButton>(w, "ButtonNew")->isDefault());
   QCOMPARE(w->PickRnd(), 0);
 }
 
@@ -165,20 +166,20 @@ void GenerationTest::settingsChangesInvalidateTheRow() {
   QFETCH(QString, change);
   WindowFixture f;
   Window1* w = f.w;
-  w->ButtonPlay->click();
+  control<QPushButton>(w, "ButtonPlay")->click();
   f.tick();
-  QVERIFY(w->ButtonStop->isEnabled());
+  QVERIFY(control<QPushButton>(w, "ButtonStop")->isEnabled());
   QVERIFY(!f.player->sounding().isEmpty());
-  if (change == "range") w->SliderRange->setValue(20);
-  if (change == "startOnC") w->BoxIntStartC->setChecked(true);
+  if (change == "range") control<QSlider>(w, "SliderRange")->setValue(20);
+  if (change == "startOnC") control<QCheckBox>(w, "BoxIntStartC")->setChecked(true);
   if (change == "box") w->IntSelBox_MouseUp(0, 7, 7);
-  if (change == "none") w->ButtonNone->click();
-  if (change == "count") w->SliderInt->setValue(6);
-  QVERIFY(!w->ButtonPlay->isEnabled());
-  QVERIFY(!w->ButtonStop->isEnabled());
-  QVERIFY(w->ButtonNew->isEnabled() && w->ButtonNew->isDefault());
-  QCOMPARE(w->StaticText3->text(), QString());
-  QVERIFY(!w->TRowTimer->isActive());
+  if (change == "none") control<QRadioButton>(w, "ButtonNone")->click();
+  if (change == "count") control<QSlider>(w, "SliderInt")->setValue(6);
+  QVERIFY(!control<QPushButton>(w, "ButtonPlay")->isEnabled());
+  QVERIFY(!control<QPushButton>(w, "ButtonStop")->isEnabled());
+  QVERIFY(control<QPushButton>(w, "ButtonNew")->isEnabled() && control<QPushButton>(w, "ButtonNew")->isDefault());
+  QCOMPARE(control<QLabel>(w, "StaticText3")->text(), QString());
+  QVERIFY(!control<QTimer>(w, "TRowTimer")->isActive());
   QCOMPARE(f.player->sounding(), QList<int>());
   QCOMPARE(f.player->pendingCount(), 0);
 }
@@ -186,45 +187,46 @@ void GenerationTest::settingsChangesInvalidateTheRow() {
 void GenerationTest::intervalCountInvalidatesOnceAfterNew() {
   WindowFixture f;
   Window1* w = f.w;
-  w->IntMenu(0)->choose(2);
-  w->SliderInt->setValue(6);
+  intMenu(w, 0)->choose(2);
+  control<QSlider>(w, "SliderInt")->setValue(6);
   QVERIFY(!w->NumIntsDirty());
-  QCOMPARE(w->IntMenu(0)->currentIndex(), 12);  // the touched answers were cleared
-  QVERIFY(w->IntMenu(5)->isVisibleTo(w));
-  w->IntMenu(1)->choose(2);
-  w->SliderInt->setValue(3);
-  QCOMPARE(w->IntMenu(1)->currentIndex(), 2);  // no second invalidation
-  QVERIFY(!w->IntMenu(3)->isVisibleTo(w));
+  QCOMPARE(intMenu(w, 0)->currentIndex(), 12);  // the touched answers were cleared
+  QVERIFY(intMenu(w, 5)->isVisibleTo(w));
+  intMenu(w, 1)->choose(2);
+  control<QSlider>(w, "SliderInt")->setValue(3);
+  QCOMPARE(intMenu(w, 1)->currentIndex(), 2);  // no second invalidation
+  QVERIFY(!intMenu(w, 3)->isVisibleTo(w));
   QCOMPARE(w->NumInts(), 3);
-  QVERIFY(!w->ButtonPlay->isEnabled());
+  QVERIFY(!control<QPushButton>(w, "ButtonPlay")->isEnabled());
   f.pressNew();
-  QVERIFY(w->ButtonPlay->isEnabled());
+  QVERIFY(control<QPushButton>(w, "ButtonPlay")->isEnabled());
   QVERIFY(w->NumIntsDirty());
 }
 
 void GenerationTest::invalidationClearsAnswersOnlyWhenTouched() {
   WindowFixture f;
   Window1* w = f.w;
-  const int firstNote = w->NoteMenu(0)->currentIndex();
-  w->SliderRange->setValue(30);
-  QCOMPARE(w->NoteMenu(0)->currentIndex(), firstNote);  // untouched: selections kept
+  const int firstNote = noteMenu(w, 0)->currentIndex();
+  control<QSlider>(w, "SliderRange")->setValue(30);
+  QCOMPARE(noteMenu(w, 0)->currentIndex(), firstNote);  // untouched: selections kept
   f.pressNew();
-  w->NoteMenu(1)->choose(3);
-  w->SliderRange->setValue(20);
-  QCOMPARE(w->NoteMenu(0)->currentIndex(), 0);  // touched: every shown pop-up cleared
-  QCOMPARE(w->NoteMenu(1)->currentIndex(), 0);
+  noteMenu(w, 1)->choose(3);
+  control<QSlider>(w, "SliderRange")->setValue(20);
+  QCOMPARE(noteMenu(w, 0)->currentIndex(), 0);  // touched: every shown pop-up cleared
+  QCOMPARE(noteMenu(w, 1)->currentIndex(), 0);
   QVERIFY(!w->Dirty());
 }
 
 void GenerationTest::newRowStartsUntouched() {
   WindowFixture f;
   Window1* w = f.w;
-  w->NoteMenu(1)->choose(3);  // an answer in the row before
+  noteMenu(w, 1)->choose(3);  // an answer in the row before
   f.pressNew();
   QVERIFY(!w->Dirty());
-  const QString firstNote = w->NoteMenu(0)->currentText();
-  w->SliderInt->setValue(w->SliderInt->value() + 2);  // widening the untouched new row
-  QCOMPARE(w->NoteMenu(0)->currentText(), firstNote);  // the first note stays given
+  const QString firstNote = noteMenu(w, 0)->currentText();
+  QSlider* intervals = control<QSlider>(w, "SliderInt");
+  intervals->setValue(intervals->value() + 2);  // widening the untouched new row
+  QCOMPARE(noteMenu(w, 0)->currentText(), firstNote);  // the first note stays given
   QVERIFY(firstNote != "--");
 }
 

@@ -3,6 +3,7 @@
 // a modal window or a menu opening, the grab lost) or at Stop, New and a change of mode. A release
 // that comes after that changes nothing.
 #include "KeyboardPointer.h"
+#include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "controls/ShapeWidget.h"
 #include "mainwindow/IntBox.h"
@@ -27,7 +28,7 @@ void sameRowEveryTime(WindowFixture& f) {
   f.tickOnly({5});
   f.w->row().setRandomSource([] { return 0.7; });
   f.pressNew();
-  f.w->IntMenu(0)->choose(12 - f.w->row().NOffset[1]);
+  intMenu(f.w, 0)->choose(12 - f.w->row().NOffset[1]);
 }
 
 int keyOf(int note) { return note - 24; }
@@ -35,14 +36,14 @@ int keyOf(int note) { return note - 24; }
 // A press on one of the three controls that hold a note, and its release.
 void press(Window1* w, const QString& control, int note) {
   if (control == "key") KeyboardPointer::press(w, KeyboardPointer::visibleCentre(keyOf(note)));
-  if (control == "light") QTest::mousePress(w->NoteLight(1), Qt::LeftButton);
-  if (control == "mark") QTest::mousePress(w->IntBox(0), Qt::LeftButton);
+  if (control == "light") QTest::mousePress(noteLight(w, 1), Qt::LeftButton);
+  if (control == "mark") QTest::mousePress(intBox(w, 0), Qt::LeftButton);
 }
 
 void release(Window1* w, const QString& control) {
   if (control == "key") KeyboardPointer::release(w, QPoint(300, 100));
-  if (control == "light") QTest::mouseRelease(w->NoteLight(1), Qt::LeftButton);
-  if (control == "mark") QTest::mouseRelease(w->IntBox(0), Qt::LeftButton);
+  if (control == "light") QTest::mouseRelease(noteLight(w, 1), Qt::LeftButton);
+  if (control == "mark") QTest::mouseRelease(intBox(w, 0), Qt::LeftButton);
 }
 
 // Something that takes the mouse from the window, or a command that starts afresh, and the way
@@ -53,7 +54,7 @@ class Interruption {
 
   // Called before the press: Stop is pressed while the row plays.
   void prepare() {
-    if (kind_ == "Stop") f_.w->ButtonPlay->click();
+    if (kind_ == "Stop") control<QPushButton>(f_.w, "ButtonPlay")->click();
   }
 
   bool happen() {
@@ -81,9 +82,9 @@ class Interruption {
       menu_->addAction(QStringLiteral("Instructions"));
       menu_->popup(w->mapToGlobal(QPoint(20, 20)));
     }
-    if (kind_ == "Stop") w->ButtonStop->click();
-    if (kind_ == "New") w->ButtonNew->click();
-    if (kind_ == "mode switch") w->selectRadio(w->RadioTest);
+    if (kind_ == "Stop") control<QPushButton>(w, "ButtonStop")->click();
+    if (kind_ == "New") control<QPushButton>(w, "ButtonNew")->click();
+    if (kind_ == "mode switch") w->selectRadio(control<QRadioButton>(w, "RadioTest"));
     return true;
   }
 
@@ -92,7 +93,7 @@ class Interruption {
     if (other_) other_->hide();
     if (dialog_) dialog_->close();
     if (menu_) menu_->close();
-    if (kind_ == "mode switch") w->selectRadio(w->RadioPractice);
+    if (kind_ == "mode switch") w->selectRadio(control<QRadioButton>(w, "RadioPractice"));
     if (kind_ == "minimise") w->showNormal();
     return f_.showActive();
   }
@@ -123,44 +124,44 @@ void HeldNotesTest::cleanup() {
 }
 
 void HeldNotesTest::interruptionEndsTheHeldNote_data() {
-  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("pressOn");
   QTest::addColumn<QString>("interruption");
   const char* const interruptions[] = {"deactivate", "minimise", "hide", "modal window", "menu",
                                       "mouse grab lost", "Stop", "New", "mode switch"};
-  for (const char* control : {"key", "light", "mark"})
+  for (const char* pressOn : {"key", "light", "mark"})
     for (const char* interruption : interruptions)
-      QTest::addRow("%s, %s", control, interruption) << QString(control) << QString(interruption);
+      QTest::addRow("%s, %s", pressOn, interruption) << QString(pressOn) << QString(interruption);
 }
 
 void HeldNotesTest::interruptionEndsTheHeldNote() {
-  QFETCH(QString, control);
+  QFETCH(QString, pressOn);
   QFETCH(QString, interruption);
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
-  w->BoxShow->click();  // the dot is seen
+  control<QCheckBox>(w, "BoxShow")->click();  // the dot is seen
   sameRowEveryTime(f);
   const int note = w->row().ActualNote[2];
   Interruption interrupt(f, interruption);
   interrupt.prepare();
 
-  press(w, control, note);
+  press(w, pressOn, note);
   QVERIFY(f.player->sounding().contains(note));
-  QVERIFY((control == "key" ? w->RoundRectangle2 : w->Oval1)->isVisibleTo(w));
+  QVERIFY(control<ShapeWidget>(w, pressOn == "key" ? "RoundRectangle2" : "Oval1")->isVisibleTo(w));
   QVERIFY(interrupt.happen());
   // The note the press started has stopped, and the window no longer shows a press.
   QCOMPARE(f.player->sounding(), QList<int>());
-  QVERIFY(!w->RoundRectangle2->isVisibleTo(w));
-  QVERIFY(!w->Oval1->isVisibleTo(w));
+  QVERIFY(!control<ShapeWidget>(w, "RoundRectangle2")->isVisibleTo(w));
+  QVERIFY(!control<ShapeWidget>(w, "Oval1")->isVisibleTo(w));
 
   // The release comes late, while another press sounds the same pitch: it neither starts nor
   // stops anything.
   QVERIFY(interrupt.undo());
-  const QString other = control == "key" ? "light" : "key";
+  const QString other = pressOn == "key" ? "light" : "key";
   press(w, other, note);
   QCOMPARE(f.player->sounding(), QList<int>{note});
   const qsizetype callsBefore = f.player->calls.size();
-  release(w, control);
+  release(w, pressOn);
   QCOMPARE(f.player->calls.size(), callsBefore);
   release(w, other);
   QCOMPARE(f.player->sounding(), QList<int>());
@@ -175,12 +176,12 @@ void HeldNotesTest::twoPressesOfOnePitchEndOneByOne() {
   sameRowEveryTime(f);
   const int note = w->row().ActualNote[2];
   w->setAttribute(Qt::WA_KeyboardFocusChange);  // the focus is shown, as after Tab
-  w->IntBox(0)->setFocus();
-  QTest::keyPress(w->IntBox(0), Qt::Key_Return);
+  intBox(w, 0)->setFocus();
+  QTest::keyPress(intBox(w, 0), Qt::Key_Return);
   press(w, "key", note);
   release(w, "key");
   QVERIFY(f.player->sounding().contains(note));
-  QTest::keyRelease(w->IntBox(0), Qt::Key_Return);
+  QTest::keyRelease(intBox(w, 0), Qt::Key_Return);
   QCOMPARE(f.player->sounding(), QList<int>());
 }
 
@@ -205,10 +206,10 @@ void HeldNotesTest::closingWhileReturnHoldsAMarkSilencesIt() {
   w->show();
   w->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(w));
-  w->IntMenu(0)->choose(12 - w->row().NOffset[1]);
+  intMenu(w, 0)->choose(12 - w->row().NOffset[1]);
   w->setAttribute(Qt::WA_KeyboardFocusChange);
-  w->IntBox(0)->setFocus();
-  QTest::keyPress(w->IntBox(0), Qt::Key_Return);
+  intBox(w, 0)->setFocus();
+  QTest::keyPress(intBox(w, 0), Qt::Key_Return);
   QCOMPARE(player->sounding().size(), 1);
   leftSounding = {-1};
   delete w;

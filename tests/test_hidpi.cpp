@@ -2,6 +2,7 @@
 // both ways, the second under QT_SCALE_FACTOR=2): at 1 the windows show the designed-size pictures
 // pixel for pixel, as they always have; at 2 the same places show the pictures painted at twice the
 // size, and the statistics texts are drawn at the screen's own resolution.
+#include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "app/StartupScreen.h"
 #include "controls/PictureCanvas.h"
@@ -77,7 +78,7 @@ void HiDpiTest::windowsShowThePicturesForTheirRatio() {
     picture = Pictures::Startup();
   } else if (window == "main" || window == "keyboard") {
     QVERIFY(f.showActive());
-    shows = window == "main" ? static_cast<QWidget*>(f.w->content()) : f.w->Canvas2;
+    shows = control<PictureCanvas>(f.w, window == "main" ? "content" : "Canvas2");
     picture = window == "main" ? Pictures::NewBackground6() : Pictures::Keyboard3();
   } else if (window == "stats") {
     GraphWindow* stats = GraphWindow::instance(f.w->results());
@@ -125,9 +126,9 @@ void HiDpiTest::statisticsTextsAreSharp() {
 void HiDpiTest::layoutsKeepTheirDesignedSize() {
   WindowFixture f;
   QVERIFY(f.showActive());
-  QCOMPARE(f.w->content()->size(), QSize(751, 680));
-  QCOMPARE(f.w->Canvas2->geometry(), QRect(37, 421, 687, 88));
-  const QImage grab = f.w->content()->grab().toImage();
+  QCOMPARE(control<PictureCanvas>(f.w, "content")->size(), QSize(751, 680));
+  QCOMPARE(control<PictureCanvas>(f.w, "Canvas2")->geometry(), QRect(37, 421, 687, 88));
+  const QImage grab = control<PictureCanvas>(f.w, "content")->grab().toImage();
   QCOMPARE(grab.size(), QSize(751, 680) * ratio_);
 }
 

@@ -2,6 +2,7 @@
 // window, and the instrument every later note sounds on, down to the sound FluidSynth renders.
 #include "AudioAnalysis.h"
 #include "KeyboardPointer.h"
+#include "MainWindowControls.h"
 #include "OfflineRenderer.h"
 #include "WindowFixture.h"
 #include "controls/InstrumentList.h"
@@ -54,7 +55,7 @@ class InstrumentChoiceTest : public QObject {
 void InstrumentChoiceTest::startUpChoosesTheFirstInstrument() {
   WindowFixture f;
   Window1* w = f.w;
-  InstrumentList* list = w->ListBox1;
+  InstrumentList* list = control<InstrumentList>(w, "ListBox1");
   QCOMPARE(list->currentRow(), 0);
   QCOMPARE(w->Highlight(), 0);
   QCOMPARE(list->highlight(), 0);
@@ -78,7 +79,7 @@ void InstrumentChoiceTest::chosenInstrumentPlaysEveryLaterNote() {
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());  // the list scrolls once it is laid out on screen
-  InstrumentList* list = w->ListBox1;
+  InstrumentList* list = control<InstrumentList>(w, "ListBox1");
   list->setScrollPosition(70);
   chooseVisibleRow(list, 3);
   QCOMPARE(w->Highlight(), 73);  // the window's own property is the highlight
@@ -89,8 +90,8 @@ void InstrumentChoiceTest::chosenInstrumentPlaysEveryLaterNote() {
   QCOMPARE(lastProgram(*f.player, &changeAt), 74);
   KeyboardPointer::press(w, KeyboardPointer::visibleCentre(45));
   KeyboardPointer::release(w, KeyboardPointer::visibleCentre(45));
-  w->ButtonPlay->click();
-  w->ButtonStop->click();
+  control<QPushButton>(w, "ButtonPlay")->click();
+  control<QPushButton>(w, "ButtonStop")->click();
   QCOMPARE(lastProgram(*f.player), 74);
   int notesAfter = 0;
   for (int i = changeAt + 1; i < f.player->calls.size(); ++i) notesAfter += f.player->calls[i].kind == RecordingPlayer::Call::Note;
@@ -124,8 +125,8 @@ void InstrumentChoiceTest::fluteSoundsUnlikeThePianoAtTheSamePitch() {
     return sound;
   };
   const std::vector<float> piano = playA4();  // program 1, chosen at start-up
-  w->ListBox1->setScrollPosition(70);
-  chooseVisibleRow(w->ListBox1, 3);  // row 73, program 74: flute
+  control<InstrumentList>(w, "ListBox1")->setScrollPosition(70);
+  chooseVisibleRow(control<InstrumentList>(w, "ListBox1"), 3);  // row 73, program 74: flute
   QCOMPARE(w->Highlight(), 73);
   const std::vector<float> flute = playA4();
   delete w;

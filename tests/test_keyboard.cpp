@@ -2,6 +2,7 @@
 // keyboard in Test mode, notes left sounding, the Show Notes frame and the note dot. Which key each
 // point plays is in test_keyboard_keys.
 #include "KeyboardPointer.h"
+#include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "controls/PictureCanvas.h"
 #include "controls/ShapeWidget.h"
@@ -64,7 +65,7 @@ void KeyboardTest::releaseEndsTheNoteWhereverThePointerIs() {
   Window1* w = f.w;
   QVERIFY(f.showActive());
   QWindow* window = w->windowHandle();
-  const auto inWindow = [w](QPoint layoutPoint) { return w->content()->mapTo(w, layoutPoint); };
+  const auto inWindow = [w](QPoint layoutPoint) { return control<PictureCanvas>(w, "content")->mapTo(w, layoutPoint); };
   f.player->clear();
   QTest::mousePress(window, Qt::LeftButton, {}, inWindow(visibleCentre(72)));
   QCOMPARE(f.player->sounding(), QList<int>{96});
@@ -72,22 +73,22 @@ void KeyboardTest::releaseEndsTheNoteWhereverThePointerIs() {
   QCOMPARE(f.player->sounding(), QList<int>{96});
   QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(QPoint(600, 300)));
   QCOMPARE(f.player->sounding(), QList<int>());
-  QVERIFY(!w->RoundRectangle2->isVisibleTo(w));
+  QVERIFY(!control<ShapeWidget>(w, "RoundRectangle2")->isVisibleTo(w));
   QCOMPARE(f.player->notesStarted(), QList<int>{96});
 }
 
 void KeyboardTest::testModeShowsTheMessageAndStaysSilent() {
   WindowFixture f;
   Window1* w = f.w;
-  w->selectRadio(w->RadioTest);
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
   f.player->clear();
   for (const QPoint at : {visibleCentre(36), visibleCentre(37), QPoint(716, 470)}) {
     KeyboardPointer::press(w, at);
-    QVERIFY(w->StaticText43->isVisibleTo(w));
-    QCOMPARE(w->StaticText43->text(), QString("The Keyboard is OFF while Testing"));
-    QVERIFY(!w->RoundRectangle2->isVisibleTo(w));
+    QVERIFY(control<QLabel>(w, "StaticText43")->isVisibleTo(w));
+    QCOMPARE(control<QLabel>(w, "StaticText43")->text(), QString("The Keyboard is OFF while Testing"));
+    QVERIFY(!control<ShapeWidget>(w, "RoundRectangle2")->isVisibleTo(w));
     KeyboardPointer::release(w, QPoint(300, 100));
-    QVERIFY(!w->StaticText43->isVisibleTo(w));
+    QVERIFY(!control<QLabel>(w, "StaticText43")->isVisibleTo(w));
   }
   QVERIFY(f.player->calls.isEmpty());
 }
@@ -106,21 +107,21 @@ void KeyboardTest::heldKeyLeavesNothingSounding() {
   QFETCH(QString, whileHeld);
   WindowFixture f;
   Window1* w = f.w;
-  if (pressInTest) w->selectRadio(w->RadioTest);
+  if (pressInTest) w->selectRadio(control<QRadioButton>(w, "RadioTest"));
   const QPoint at = visibleCentre(36);
   KeyboardPointer::press(w, at);
   for (const QString& step : whileHeld.split(' ')) {
-    if (step == "new") w->ButtonNew->click();
-    if (step == "play") w->ButtonPlay->click();
-    if (step == "stop") w->ButtonStop->click();
-    if (step == "test") w->selectRadio(w->RadioTest);
-    if (step == "practice") w->selectRadio(w->RadioPractice);
+    if (step == "new") control<QPushButton>(w, "ButtonNew")->click();
+    if (step == "play") control<QPushButton>(w, "ButtonPlay")->click();
+    if (step == "stop") control<QPushButton>(w, "ButtonStop")->click();
+    if (step == "test") w->selectRadio(control<QRadioButton>(w, "RadioTest"));
+    if (step == "practice") w->selectRadio(control<QRadioButton>(w, "RadioPractice"));
   }
   KeyboardPointer::release(w, QPoint(10, 10));
   // Whatever the press started, its release ended.
   QCOMPARE(f.player->sounding(), QList<int>());
-  QVERIFY(!w->RoundRectangle2->isVisibleTo(w));
-  QVERIFY(!w->StaticText43->isVisibleTo(w));
+  QVERIFY(!control<ShapeWidget>(w, "RoundRectangle2")->isVisibleTo(w));
+  QVERIFY(!control<QLabel>(w, "StaticText43")->isVisibleTo(w));
 }
 
 namespace {
@@ -147,11 +148,11 @@ void KeyboardTest::pressAfterALostReleaseGetsItsOwnRelease() {
   WindowFixture f;
   Window1* w = f.w;
   KeyboardPointer::press(w, visibleCentre(36));
-  w->selectRadio(w->RadioTest);
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
   KeyboardPointer::press(w, visibleCentre(40));
-  QVERIFY(w->StaticText43->isVisibleTo(w));
+  QVERIFY(control<QLabel>(w, "StaticText43")->isVisibleTo(w));
   KeyboardPointer::release(w, visibleCentre(40));
-  QVERIFY(!w->StaticText43->isVisibleTo(w));
+  QVERIFY(!control<QLabel>(w, "StaticText43")->isVisibleTo(w));
 }
 
 void KeyboardTest::lightsInBothModes_data() {
@@ -165,60 +166,63 @@ void KeyboardTest::lightsInBothModes() {
   WindowFixture f;
   Window1* w = f.w;
   if (test) {
-    w->selectRadio(w->RadioTest);
+    w->selectRadio(control<QRadioButton>(w, "RadioTest"));
     f.pressNew();
   }
   // Playback lights the light of the sounding note in either mode, and darkens them all at Stop.
-  w->ButtonPlay->click();
-  QVERIFY(w->NoteLight(0)->isChecked());
-  w->ButtonStop->click();
-  for (int k = 0; k <= 10; ++k) QVERIFY(!w->NoteLight(k)->isChecked());
+  control<QPushButton>(w, "ButtonPlay")->click();
+  QVERIFY(noteLight(w, 0)->isChecked());
+  control<QPushButton>(w, "ButtonStop")->click();
+  for (int k = 0; k <= 10; ++k) QVERIFY(!noteLight(w, k)->isChecked());
   // A press on a light replays its note in Practice only, and never lights it.
   f.player->clear();
-  QTest::mousePress(w->NoteLight(2), Qt::LeftButton);
+  QTest::mousePress(noteLight(w, 2), Qt::LeftButton);
   QCOMPARE(f.player->sounding(), test ? QList<int>() : QList<int>{w->row().ActualNote[3]});
-  QVERIFY(!w->NoteLight(2)->isChecked());
-  QTest::mouseRelease(w->NoteLight(2), Qt::LeftButton);
+  QVERIFY(!noteLight(w, 2)->isChecked());
+  QTest::mouseRelease(noteLight(w, 2), Qt::LeftButton);
   QCOMPARE(f.player->sounding(), QList<int>());
 }
 
 void KeyboardTest::showNotesFrameDotAndChoices() {
   WindowFixture f;
   Window1* w = f.w;
-  QVERIFY(!w->RadioActualPitch->isEnabled() && !w->RadioStartOnC->isEnabled());
-  QCOMPARE(w->Oval1->size(), QSize(0, 0));
-  QCOMPARE(bluePixels(w->content()->grab().toImage(), kFramePoints), 0);
+  auto* content = control<PictureCanvas>(w, "content");
+  auto* actualPitch = control<QRadioButton>(w, "RadioActualPitch");
+  auto* startOnC = control<QRadioButton>(w, "RadioStartOnC");
+  QVERIFY(!actualPitch->isEnabled() && !startOnC->isEnabled());
+  QCOMPARE(control<ShapeWidget>(w, "Oval1")->size(), QSize(0, 0));
+  QCOMPARE(bluePixels(content->grab().toImage(), kFramePoints), 0);
 
   // With Show Notes off a light still plays its note, and no dot is seen.
   w->row().ActualNote[1] = 60;
-  QTest::mousePress(w->NoteLight(0), Qt::LeftButton);
+  QTest::mousePress(noteLight(w, 0), Qt::LeftButton);
   QCOMPARE(f.player->sounding(), QList<int>{60});
-  QCOMPARE(bluePixels(w->content()->grab().toImage(), {{370, 487}, {375, 492}}), 0);
-  QTest::mouseRelease(w->NoteLight(0), Qt::LeftButton);
+  QCOMPARE(bluePixels(content->grab().toImage(), {{370, 487}, {375, 492}}), 0);
+  QTest::mouseRelease(noteLight(w, 0), Qt::LeftButton);
 
-  w->BoxShow->click();
-  QVERIFY(w->RadioActualPitch->isEnabled() && w->RadioStartOnC->isEnabled());
-  QCOMPARE(w->Oval1->size(), QSize(8, 8));
+  control<QCheckBox>(w, "BoxShow")->click();
+  QVERIFY(actualPitch->isEnabled() && startOnC->isEnabled());
+  QCOMPARE(control<ShapeWidget>(w, "Oval1")->size(), QSize(8, 8));
   // Every repaint draws the frame again while the box stays ticked.
   for (int repaint = 0; repaint < 2; ++repaint)
-    QCOMPARE(bluePixels(w->content()->grab().toImage(), kFramePoints), kFramePoints.size());
-  QTest::mousePress(w->NoteLight(0), Qt::LeftButton);
+    QCOMPARE(bluePixels(content->grab().toImage(), kFramePoints), kFramePoints.size());
+  QTest::mousePress(noteLight(w, 0), Qt::LeftButton);
   // The dot's blue ring on middle C, its dark centre inside.
-  const QImage shot = w->content()->grab().toImage();
+  const QImage shot = content->grab().toImage();
   QVERIFY(isBlue(shot.pixelColor(370, 490)));
   QVERIFY(!isBlue(shot.pixelColor(373, 490)));
-  QTest::mouseRelease(w->NoteLight(0), Qt::LeftButton);
+  QTest::mouseRelease(noteLight(w, 0), Qt::LeftButton);
 
-  w->BoxShow->click();
-  QVERIFY(!w->RadioActualPitch->isEnabled() && !w->RadioStartOnC->isEnabled());
-  QCOMPARE(w->Oval1->size(), QSize(0, 0));
-  QCOMPARE(bluePixels(w->content()->grab().toImage(), kFramePoints), 0);
+  control<QCheckBox>(w, "BoxShow")->click();
+  QVERIFY(!actualPitch->isEnabled() && !startOnC->isEnabled());
+  QCOMPARE(control<ShapeWidget>(w, "Oval1")->size(), QSize(0, 0));
+  QCOMPARE(bluePixels(content->grab().toImage(), kFramePoints), 0);
 
   // Test mode unticks the box, and with it the frame goes.
-  w->BoxShow->click();
-  w->selectRadio(w->RadioTest);
-  QVERIFY(!w->BoxShow->isChecked());
-  QCOMPARE(bluePixels(w->content()->grab().toImage(), kFramePoints), 0);
+  control<QCheckBox>(w, "BoxShow")->click();
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
+  QVERIFY(!control<QCheckBox>(w, "BoxShow")->isChecked());
+  QCOMPARE(bluePixels(content->grab().toImage(), kFramePoints), 0);
 }
 
 void KeyboardTest::dotMarksTheNoteOfALight_data() {
@@ -241,17 +245,17 @@ void KeyboardTest::dotMarksTheNoteOfALight() {
   QFETCH(QRect, dot);
   WindowFixture f;
   Window1* w = f.w;
-  w->BoxShow->click();
-  (startOnC ? w->RadioStartOnC : w->RadioActualPitch)->click();
+  control<QCheckBox>(w, "BoxShow")->click();
+  control<QRadioButton>(w, startOnC ? "RadioStartOnC" : "RadioActualPitch")->click();
   w->row().NOffset[0] = firstNoteFromC;
   w->row().ActualNote[1] = 60 + firstNoteFromC;
   w->row().ActualNote[2] = note;
-  QTest::mousePress(w->NoteLight(1), Qt::LeftButton);
+  QTest::mousePress(noteLight(w, 1), Qt::LeftButton);
   QCOMPARE(f.player->sounding(), QList<int>{note});  // the dot moves, the pitch does not
-  QVERIFY(w->Oval1->isVisibleTo(w));
-  QCOMPARE(w->Oval1->geometry(), dot);
-  QTest::mouseRelease(w->NoteLight(1), Qt::LeftButton);
-  QVERIFY(!w->Oval1->isVisibleTo(w));
+  QVERIFY(control<ShapeWidget>(w, "Oval1")->isVisibleTo(w));
+  QCOMPARE(control<ShapeWidget>(w, "Oval1")->geometry(), dot);
+  QTest::mouseRelease(noteLight(w, 1), Qt::LeftButton);
+  QVERIFY(!control<ShapeWidget>(w, "Oval1")->isVisibleTo(w));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -1,6 +1,7 @@
 // The main window without a mouse: the order Tab visits the controls in, answers typed into the
 // pop-ups, Return on the focused control, the window's own keys wherever the focus is, and a whole
 // exercise driven by key events alone.
+#include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "controls/AutoButton.h"
 #include "controls/InstrumentList.h"
@@ -99,17 +100,19 @@ void KeyboardAccessTest::tabVisitsTheControlsInReadingOrder() {
   // The window as it opens: Practice mode, four intervals, Play ready. Stop, Check, the Stats button,
   // the hidden columns and the Show Notes choices are passed over, and the mode is one stop.
   std::vector<QWidget*> expected;
-  for (int k = 0; k < 12; ++k) expected.push_back(w->IntSelBox(k));
-  expected.insert(expected.end(), {w->ButtonAll, w->ButtonNone, w->ButtonNew, w->SliderInt, w->SliderRange,
-                                   w->ShFlButton1, w->BoxIntStartC, w->ButtonPlay, w->SliderTempo, w->SliderRepeat});
-  expected.insert(expected.end(), {w->NoteMenu(0), w->IntBox(0), w->IntMenu(0)});
+  for (int k = 0; k < 12; ++k) expected.push_back(intSelBox(w, k));
+  for (const char* name : {"ButtonAll", "ButtonNone", "ButtonNew", "SliderInt", "SliderRange", "ShFlButton1", "BoxIntStartC",
+                           "ButtonPlay", "SliderTempo", "SliderRepeat"})
+    expected.push_back(control(w, name));
+  expected.insert(expected.end(), {noteMenu(w, 0), intBox(w, 0), intMenu(w, 0)});
   for (int c = 1; c <= 4; ++c) {
-    expected.insert(expected.end(), {w->NoteMenu(c), w->NoteBox(c)});
-    if (c < 4) expected.insert(expected.end(), {w->IntBox(c), w->IntMenu(c)});
+    expected.insert(expected.end(), {noteMenu(w, c), noteBox(w, c)});
+    if (c < 4) expected.insert(expected.end(), {intBox(w, c), intMenu(w, c)});
   }
-  expected.insert(expected.end(), {w->RadioPractice, w->BoxCheat, w->BoxShow, w->BoxMouse, w->AutoButton1, w->ListBox1});
+  for (const char* name : {"RadioPractice", "BoxCheat", "BoxShow", "BoxMouse", "AutoButton1", "ListBox1"})
+    expected.push_back(control(w, name));
 
-  w->IntSelBox(0)->setFocus(Qt::TabFocusReason);
+  intSelBox(w, 0)->setFocus(Qt::TabFocusReason);
   for (size_t i = 1; i < expected.size(); ++i) {
     press(Qt::Key_Tab);
     QVERIFY2(focused() == expected[i], qPrintable(QStringLiteral("step %1: %2").arg(i).arg(focused()->accessibleName())));
@@ -165,7 +168,7 @@ void KeyboardAccessTest::typingChoosesAnItem() {
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
-  AnswerMenu* menu = interval ? static_cast<AnswerMenu*>(w->IntMenu(column)) : w->NoteMenu(column);
+  AnswerMenu* menu = interval ? static_cast<AnswerMenu*>(intMenu(w, column)) : noteMenu(w, column);
   if (!from.isEmpty()) menu->setCurrentText(from);
   QVERIFY(tabTo(menu));
   const QString before = menu->currentText();
@@ -173,7 +176,7 @@ void KeyboardAccessTest::typingChoosesAnItem() {
   finishTyping(then);
   QCOMPARE(menu->currentText(), shown);
   QCOMPARE(w->Dirty(), shown != before);  // a typed choice is an answer, judged as a chosen one is
-  QVERIFY(!w->TRowTimer->isActive());      // a Return that ends the typing presses no default button
+  QVERIFY(!control<QTimer>(w, "TRowTimer")->isActive());      // a Return that ends the typing presses no default button
 }
 
 void KeyboardAccessTest::everySpellingNamesItsNoteInEitherSpelling_data() {
@@ -200,8 +203,8 @@ void KeyboardAccessTest::everySpellingNamesItsNoteInEitherSpelling() {
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
-  w->ShFlButton1->choose(sharps ? ShFlButton::Half::Sharps : ShFlButton::Half::Flats);
-  NoteMenu* menu = w->NoteMenu(2);
+  control<ShFlButton>(w, "ShFlButton1")->choose(sharps ? ShFlButton::Half::Sharps : ShFlButton::Half::Flats);
+  NoteMenu* menu = noteMenu(w, 2);
   QVERIFY(tabTo(menu));
   type(typed);
   if (typed.size() == 1) press(Qt::Key_Return);  // a natural alone waits for more
@@ -231,7 +234,7 @@ void KeyboardAccessTest::aPauseBetweenKeysKeepsTheTypedText() {
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
-  AnswerMenu* menu = interval ? static_cast<AnswerMenu*>(w->IntMenu(1)) : w->NoteMenu(1);
+  AnswerMenu* menu = interval ? static_cast<AnswerMenu*>(intMenu(w, 1)) : noteMenu(w, 1);
   QStringList chosen;
   connect(menu, &QComboBox::currentIndexChanged, this, [&chosen, menu] { chosen << menu->currentText(); });
   QVERIFY(tabTo(menu));
@@ -263,7 +266,7 @@ void KeyboardAccessTest::textThatNamesNothingChangesNothingAndSaysSo() {
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
-  AnswerMenu* menu = interval ? static_cast<AnswerMenu*>(w->IntMenu(1)) : w->NoteMenu(1);
+  AnswerMenu* menu = interval ? static_cast<AnswerMenu*>(intMenu(w, 1)) : noteMenu(w, 1);
   const QString ownDescription = menu->accessibleDescription();
   QVERIFY(tabTo(menu));
   type(typed);
@@ -282,15 +285,15 @@ void KeyboardAccessTest::typingIntoTheOpenListPicksTheRowReturnTakes() {
   Window1* w = f.w;
   QVERIFY(f.showActive());
   const QString right = rightInterval(w, 1);
-  QVERIFY(tabTo(w->IntMenu(1)));
+  QVERIFY(tabTo(intMenu(w, 1)));
   press(Qt::Key_Down, Qt::AltModifier);
-  QAbstractItemView* list = w->IntMenu(1)->view();
+  QAbstractItemView* list = intMenu(w, 1)->view();
   QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 2000);
   QTest::keyClicks(list, right);
-  QCOMPARE(w->IntMenu(1)->currentText(), QStringLiteral("----"));  // nothing chosen before Return
+  QCOMPARE(intMenu(w, 1)->currentText(), QStringLiteral("----"));  // nothing chosen before Return
   QTest::keyClick(list, Qt::Key_Return);
-  QCOMPARE(w->IntMenu(1)->currentText(), right);
-  QVERIFY(w->IntBox(1)->isChecked());
+  QCOMPARE(intMenu(w, 1)->currentText(), right);
+  QVERIFY(intBox(w, 1)->isChecked());
 }
 
 void KeyboardAccessTest::typingIntoTheOpenNoteList_data() {
@@ -309,7 +312,7 @@ void KeyboardAccessTest::typingIntoTheOpenNoteList() {
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
-  NoteMenu* menu = w->NoteMenu(1);
+  NoteMenu* menu = noteMenu(w, 1);
   QVERIFY(tabTo(menu));
   press(Qt::Key_Down, Qt::AltModifier);
   QAbstractItemView* list = menu->view();
@@ -324,7 +327,7 @@ void KeyboardAccessTest::aNaturalIsTakenOnceTheTypingSettles() {
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
-  NoteMenu* menu = w->NoteMenu(1);
+  NoteMenu* menu = noteMenu(w, 1);
   auto* settle = menu->findChild<QTimer*>(QStringLiteral("typingSettle"));
   QVERIFY(settle);
   settle->setInterval(0);  // the pause, without waiting for it
@@ -338,7 +341,7 @@ void KeyboardAccessTest::aNaturalIsTakenOnceTheTypingSettles() {
 }
 
 void KeyboardAccessTest::returnOperatesTheFocusedControl_data() {
-  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("name");
   QTest::newRow("interval box") << "IntSelBox";
   QTest::newRow("check box") << "BoxCheat";
   QTest::newRow("radio button") << "ButtonNone";
@@ -349,7 +352,7 @@ void KeyboardAccessTest::returnOperatesTheFocusedControl_data() {
 }
 
 void KeyboardAccessTest::returnOperatesTheFocusedControl() {
-  QFETCH(QString, control);
+  QFETCH(QString, name);
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
@@ -362,55 +365,56 @@ void KeyboardAccessTest::returnOperatesTheFocusedControl() {
   int instructions = 0;
   connect(w, &Window1::instructionsRequested, this, [&instructions] { ++instructions; });
   const QMap<QString, QWidget*> controls = {
-      {"IntSelBox", w->IntSelBox(3)}, {"BoxCheat", w->BoxCheat},       {"ButtonNone", w->ButtonNone},
-      {"ButtonNew", w->ButtonNew},    {"ShFlButton1", w->ShFlButton1}, {"AutoButton1", w->AutoButton1},
-      {"IntBox", w->IntBox(1)}};
+      {"IntSelBox", intSelBox(w, 3)},  {"BoxCheat", control(w, "BoxCheat")},       {"ButtonNone", control(w, "ButtonNone")},
+      {"ButtonNew", control(w, "ButtonNew")}, {"ShFlButton1", control(w, "ShFlButton1")}, {"AutoButton1", control(w, "AutoButton1")},
+      {"IntBox", intBox(w, 1)}};
   // The interval mark plays where the interval chosen above it leads: the row's next note.
-  w->IntMenu(1)->choose(12 - w->row().NOffset[2]);
-  QVERIFY(tabTo(controls[control]));
+  intMenu(w, 1)->choose(12 - w->row().NOffset[2]);
+  QVERIFY(tabTo(controls[name]));
   f.player->clear();
 
   QTest::keyPress(focused(), Qt::Key_Return);
-  if (control == "IntBox") QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[3]});  // held: sounds
+  if (name == "IntBox") QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[3]});  // held: sounds
   QTest::keyRelease(focused(), Qt::Key_Return);
 
-  if (control == "IntSelBox") {
-    QVERIFY(!w->IntSelBox(3)->isChecked());
-    QVERIFY(!w->ButtonAll->isChecked());  // as a click: All no longer says what is ticked
-  } else if (control == "BoxCheat") {
-    QVERIFY(w->BoxCheat->isChecked());
-  } else if (control == "ButtonNone") {
-    QVERIFY(w->ButtonNone->isChecked());
-    QVERIFY(!w->IntSelBox(0)->isChecked());
-  } else if (control == "ButtonNew") {
+  if (name == "IntSelBox") {
+    QVERIFY(!intSelBox(w, 3)->isChecked());
+    QVERIFY(!control<QRadioButton>(w, "ButtonAll")->isChecked());  // as a click: All no longer says what is ticked
+  } else if (name == "BoxCheat") {
+    QVERIFY(control<QCheckBox>(w, "BoxCheat")->isChecked());
+  } else if (name == "ButtonNone") {
+    QVERIFY(control<QRadioButton>(w, "ButtonNone")->isChecked());
+    QVERIFY(!intSelBox(w, 0)->isChecked());
+  } else if (name == "ButtonNew") {
     QCOMPARE(rowsMade, 1);
-  } else if (control == "ShFlButton1") {
-    QCOMPARE(w->ShFlButton1->State(), 1);
-    QCOMPARE(w->NoteMenu(0)->itemText(1), QStringLiteral("G#"));
-  } else if (control == "AutoButton1") {
+  } else if (name == "ShFlButton1") {
+    QCOMPARE(control<ShFlButton>(w, "ShFlButton1")->State(), 1);
+    QCOMPARE(noteMenu(w, 0)->itemText(1), QStringLiteral("G#"));
+  } else if (name == "AutoButton1") {
     QCOMPARE(instructions, 1);
-  } else if (control == "IntBox") {
+  } else if (name == "IntBox") {
     QVERIFY(f.player->sounding().isEmpty());  // let go: silent again
-    QVERIFY(w->IntBox(1)->isChecked());           // the mark is only a mark: no key toggles it
+    QVERIFY(intBox(w, 1)->isChecked());           // the mark is only a mark: no key toggles it
   }
-  if (control != "ButtonNew") QCOMPARE(rowsMade, 0);  // the default button was not pressed as well
+  if (name != "ButtonNew") QCOMPARE(rowsMade, 0);  // the default button was not pressed as well
 }
 
 void KeyboardAccessTest::returnAfterAClickStillPressesTheDefaultButton() {
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
-  QTest::mouseClick(w->BoxCheat, Qt::LeftButton, {}, QPoint(8, w->BoxCheat->height() / 2));
-  QVERIFY(w->BoxCheat->isChecked());
-  QVERIFY(focused() != w->BoxCheat);  // a click gives a box no keyboard focus
+  auto* cheat = control<QCheckBox>(w, "BoxCheat");
+  QTest::mouseClick(cheat, Qt::LeftButton, {}, QPoint(8, cheat->height() / 2));
+  QVERIFY(cheat->isChecked());
+  QVERIFY(focused() != cheat);  // a click gives a box no keyboard focus
   QTest::keyClick(w, Qt::Key_Return);
-  QVERIFY(w->BoxCheat->isChecked());
-  QVERIFY(w->TRowTimer->isActive());  // Return pressed Play, the default button
-  w->ButtonStop->click();
+  QVERIFY(control<QCheckBox>(w, "BoxCheat")->isChecked());
+  QVERIFY(control<QTimer>(w, "TRowTimer")->isActive());  // Return pressed Play, the default button
+  control<QPushButton>(w, "ButtonStop")->click();
 }
 
 void KeyboardAccessTest::spaceAndNKeepTheirMeaningWhereverTheFocusIs_data() {
-  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("name");
   QTest::newRow("answer pop-up") << "IntMenu";
   QTest::newRow("note pop-up") << "NoteMenu";
   QTest::newRow("slider") << "SliderTempo";
@@ -421,32 +425,32 @@ void KeyboardAccessTest::spaceAndNKeepTheirMeaningWhereverTheFocusIs_data() {
 }
 
 void KeyboardAccessTest::spaceAndNKeepTheirMeaningWhereverTheFocusIs() {
-  QFETCH(QString, control);
+  QFETCH(QString, name);
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
-  const QMap<QString, QWidget*> controls = {{"IntMenu", w->IntMenu(0)},     {"NoteMenu", w->NoteMenu(1)},
-                                            {"SliderTempo", w->SliderTempo}, {"ListBox1", w->ListBox1},
-                                            {"BoxCheat", w->BoxCheat},       {"IntBox", w->IntBox(0)},
-                                            {"ButtonNew", w->ButtonNew}};
-  QVERIFY(tabTo(controls[control]));
-  const QString menuText = w->IntMenu(0)->currentText();
-  const int tempo = w->SliderTempo->value();
-  const bool cheat = w->BoxCheat->isChecked();
+  const QMap<QString, QWidget*> controls = {{"IntMenu", intMenu(w, 0)},     {"NoteMenu", noteMenu(w, 1)},
+                                            {"SliderTempo", control(w, "SliderTempo")}, {"ListBox1", control(w, "ListBox1")},
+                                            {"BoxCheat", control(w, "BoxCheat")},       {"IntBox", intBox(w, 0)},
+                                            {"ButtonNew", control(w, "ButtonNew")}};
+  QVERIFY(tabTo(controls[name]));
+  const QString menuText = intMenu(w, 0)->currentText();
+  const int tempo = control<QSlider>(w, "SliderTempo")->value();
+  const bool cheat = control<QCheckBox>(w, "BoxCheat")->isChecked();
   const int instrument = w->Highlight();
 
   press(Qt::Key_Space);
-  QVERIFY(w->TRowTimer->isActive());  // Play
+  QVERIFY(control<QTimer>(w, "TRowTimer")->isActive());  // Play
   press(Qt::Key_Space);
-  QVERIFY(!w->TRowTimer->isActive());  // Stop
+  QVERIFY(!control<QTimer>(w, "TRowTimer")->isActive());  // Stop
   const QList<int> firstRow(w->row().ActualNote.begin(), w->row().ActualNote.end());
   press(Qt::Key_N);
   QVERIFY(QList<int>(w->row().ActualNote.begin(), w->row().ActualNote.end()) != firstRow);  // New
-  QCOMPARE(focused(), controls[control]);
+  QCOMPARE(focused(), controls[name]);
   // The focused control took neither key for itself.
-  QCOMPARE(w->IntMenu(0)->currentText(), menuText);
-  QCOMPARE(w->SliderTempo->value(), tempo);
-  QCOMPARE(w->BoxCheat->isChecked(), cheat);
+  QCOMPARE(intMenu(w, 0)->currentText(), menuText);
+  QCOMPARE(control<QSlider>(w, "SliderTempo")->value(), tempo);
+  QCOMPARE(control<QCheckBox>(w, "BoxCheat")->isChecked(), cheat);
   QCOMPARE(w->Highlight(), instrument);
 }
 
@@ -454,8 +458,8 @@ void KeyboardAccessTest::heldMarkFallsSilentWhenTheFocusMovesOn() {
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
-  w->IntMenu(0)->choose(12 - w->row().NOffset[1]);
-  QVERIFY(tabTo(w->IntBox(0)));
+  intMenu(w, 0)->choose(12 - w->row().NOffset[1]);
+  QVERIFY(tabTo(intBox(w, 0)));
   f.player->clear();
   QTest::keyPress(focused(), Qt::Key_Return);
   QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[2]});
@@ -470,8 +474,9 @@ void KeyboardAccessTest::instrumentListMovesWithTheArrowKeys() {
   Window1* w = f.w;
   QVERIFY(f.showActive());
   QList<int> programs;
-  connect(w->ListBox1, &InstrumentList::instrumentChanged, this, [&programs](int p) { programs << p; });
-  QVERIFY(tabTo(w->ListBox1));
+  auto* instruments = control<InstrumentList>(w, "ListBox1");
+  connect(instruments, &InstrumentList::instrumentChanged, this, [&programs](int p) { programs << p; });
+  QVERIFY(tabTo(instruments));
   press(Qt::Key_Down);
   press(Qt::Key_Down);
   press(Qt::Key_Up);
@@ -480,7 +485,7 @@ void KeyboardAccessTest::instrumentListMovesWithTheArrowKeys() {
   press(Qt::Key_End);
   QCOMPARE(programs, (QList<int>{2, 3, 2, 1, 128}));
   QCOMPARE(w->Highlight(), 127);
-  QCOMPARE(w->ListBox1->scrollPosition() + 8 > 127, true);  // the highlighted row is in view
+  QCOMPARE(control<InstrumentList>(w, "ListBox1")->scrollPosition() + 8 > 127, true);  // the highlighted row is in view
 }
 
 void KeyboardAccessTest::wholeExerciseFromTheKeyboard() {
@@ -488,24 +493,24 @@ void KeyboardAccessTest::wholeExerciseFromTheKeyboard() {
   Window1* w = f.w;
   QVERIFY(f.showActive());
   // Test mode: Tab to the mode and the arrow to Test; the mode change asks for a new row.
-  QVERIFY(tabTo(w->RadioPractice));
+  QVERIFY(tabTo(control<QRadioButton>(w, "RadioPractice")));
   press(Qt::Key_Down);
-  QVERIFY(w->RadioTest->isChecked());
+  QVERIFY(control<QRadioButton>(w, "RadioTest")->isChecked());
   press(Qt::Key_N);
-  QVERIFY(w->ButtonPlay->isEnabled());
+  QVERIFY(control<QPushButton>(w, "ButtonPlay")->isEnabled());
   press(Qt::Key_Space);
   QVERIFY(f.finish());
-  QVERIFY(!w->TRowTimer->isActive());
+  QVERIFY(!control<QTimer>(w, "TRowTimer")->isActive());
 
   for (int c = 0; c < w->NumInts(); ++c) {
-    QVERIFY(tabTo(w->IntMenu(c)));
+    QVERIFY(tabTo(intMenu(w, c)));
     type(rightInterval(w, c));
-    QVERIFY(tabTo(w->NoteMenu(c + 1)));
+    QVERIFY(tabTo(noteMenu(w, c + 1)));
     type(rightNote(w, c + 1));
   }
-  QVERIFY(tabTo(w->ButtonCheck));
+  QVERIFY(tabTo(control<QPushButton>(w, "ButtonCheck")));
   press(Qt::Key_Return);
-  QCOMPARE(w->StaticScore->text(), QStringLiteral("100%"));
+  QCOMPARE(control<QLabel>(w, "StaticScore")->text(), QStringLiteral("100%"));
   QCOMPARE(w->results().Counter1(), 1);
 }
 

@@ -1,6 +1,7 @@
 // Which key a press on the keyboard plays, for every key, and where the key-press marker goes. One
 // Practice-mode window serves every case: each press is released before the next.
 #include "KeyboardPointer.h"
+#include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "controls/ShapeWidget.h"
 #include "engine/KeyboardGeometry.h"
@@ -48,11 +49,11 @@ void KeyboardKeysTest::pressPlaysTheKeyUnderThePointer() {
   f_->player->clear();
   KeyboardPointer::press(w, at);
   QCOMPARE(f_->player->sounding(), note ? QList<int>{note} : QList<int>());
-  QCOMPARE(w->RoundRectangle2->isVisibleTo(w), note != 0);
-  QVERIFY(!w->StaticText43->isVisibleTo(w));
+  QCOMPARE(control<ShapeWidget>(w, "RoundRectangle2")->isVisibleTo(w), note != 0);
+  QVERIFY(!control<QLabel>(w, "StaticText43")->isVisibleTo(w));
   KeyboardPointer::release(w, at);
   QCOMPARE(f_->player->sounding(), QList<int>());
-  QVERIFY(!w->RoundRectangle2->isVisibleTo(w));
+  QVERIFY(!control<ShapeWidget>(w, "RoundRectangle2")->isVisibleTo(w));
 }
 
 void KeyboardKeysTest::markerLiesOnThePressedKey_data() {
@@ -73,7 +74,7 @@ void KeyboardKeysTest::markerLiesOnThePressedKey() {
   Window1* w = f_->w;
   QCOMPARE(KeyboardGeometry::markerRect(keyIndex), marker);
   KeyboardPointer::press(w, visibleCentre(keyIndex));
-  QCOMPARE(w->RoundRectangle2->geometry(), marker);
+  QCOMPARE(control<ShapeWidget>(w, "RoundRectangle2")->geometry(), marker);
   QCOMPARE(w->DrawGDot(keyIndex), marker.left());
   KeyboardPointer::release(w, visibleCentre(keyIndex));
 }

@@ -1,6 +1,7 @@
 // The Help menu: its items in every window, the command each window in front runs, the mouse-tips
 // caption, and Quit.
 #include "HelperChecks.h"
+#include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "app/ActiveWindowFollower.h"
 #include "app/Menu.h"
@@ -130,7 +131,7 @@ void MenuTest::captionSaysWhatChoosingItWillDo() {
   QCOMPARE(item->text(), QString("Mouse Tips On"));
   openAndDismiss(w);
   QCOMPARE(item->text(), QString("Turn Mouse Tips ON"));
-  w->BoxMouse->setChecked(true);
+  control<QCheckBox>(w, "BoxMouse")->setChecked(true);
   openAndDismiss(info);
   QCOMPARE(item->text(), QString("Turn Mouse Tips ON"));
   openAndDismiss(w);
@@ -166,7 +167,7 @@ void MenuTest::everyWindowCarriesTheMenuAboveItsDesignedContent() {
 
   auto* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
   QWidget* designed = front == Front::Alert ? AlertWindow::existing()->content()
-                      : front == Front::Main ? static_cast<QWidget*>(fixture_->w->content())
+                      : front == Front::Main ? static_cast<QWidget*>(control<PictureCanvas>(fixture_->w, "content"))
                                              : static_cast<QWidget*>(static_cast<DesignedWindow*>(window)->content());
   QCOMPARE(designed->size(), content);
   QCOMPARE(designed->mapTo(window, QPoint(0, 0)), QPoint(0, bar->height()));
@@ -178,10 +179,10 @@ void MenuTest::mainWindowGrowsByTheBarInTestModeToo() {
   Window1* w = fixture_->w;
   const int bar = w->menuBar()->height();
   QVERIFY(bar > 0);
-  w->selectRadio(w->RadioTest);
-  QCOMPARE(w->content()->size(), QSize(751, 533));
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
+  QCOMPARE(control<PictureCanvas>(w, "content")->size(), QSize(751, 533));
   QCOMPARE(w->height(), 533 + bar);
-  w->selectRadio(w->RadioPractice);
+  w->selectRadio(control<QRadioButton>(w, "RadioPractice"));
   QCOMPARE(w->height(), 680 + bar);
 }
 
@@ -217,15 +218,16 @@ void MenuTest::commandGoesToTheWindowInFront() {
   QVERIFY(window);
   Window1* w = fixture_->w;
   const bool aboutBefore = AquaAboutBox::existing(), licenceBefore = License::existing();
-  const bool instructionsBefore = InfoWindow::existing(), tipsBefore = w->BoxMouse->isChecked();
+  const bool instructionsBefore = InfoWindow::existing(), tipsBefore = control<QCheckBox>(w, "BoxMouse")->isChecked();
 
   CHECKED(choose(window, qPrintable(item)));
 
   QCOMPARE(bool(AquaAboutBox::existing()), effect == Effect::AboutBox || aboutBefore);
   QCOMPARE(bool(License::existing()), effect == Effect::Licence || licenceBefore);
   QCOMPARE(bool(InfoWindow::existing()), effect == Effect::Instructions || instructionsBefore);
-  QCOMPARE(w->BoxMouse->isChecked(), effect == Effect::TipsInverted ? !tipsBefore : tipsBefore);
-  if (effect == Effect::TipsInverted) QVERIFY(!w->ButtonNew->toolTip().isEmpty());  // the box's own action ran
+  QCOMPARE(control<QCheckBox>(w, "BoxMouse")->isChecked(), effect == Effect::TipsInverted ? !tipsBefore : tipsBefore);
+  // The box's own action ran.
+  if (effect == Effect::TipsInverted) QVERIFY(!control<QPushButton>(w, "ButtonNew")->toolTip().isEmpty());
   if (effect == Effect::AboutBox) QVERIFY(AquaAboutBox::existing()->isVisible());
   if (effect == Effect::Licence) QVERIFY(License::existing()->isVisible());
   if (effect == Effect::Instructions) QVERIFY(InfoWindow::existing()->isVisible());

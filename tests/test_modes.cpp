@@ -1,5 +1,6 @@
 // Practice and Test modes, the answer row's columns and tick boxes, and the Cheat display.
 #include "Answers.h"
+#include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "controls/AutoButton.h"
 #include "controls/PictureCanvas.h"
@@ -48,35 +49,35 @@ void ModesTest::cleanup() {
 void ModesTest::testModeLookAndPracticeLook() {
   WindowFixture f;
   Window1* w = f.w;
-  w->selectRadio(w->RadioTest);
-  QCOMPARE(w->content()->height(), 533);
-  QCOMPARE(w->content()->backdrop(), Pictures::NewBackground7());
-  QVERIFY(w->ButtonCheck->isEnabled() && w->StaticScore->isEnabled() && w->StaticAvTime->isEnabled());
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
+  QCOMPARE(control<PictureCanvas>(w, "content")->height(), 533);
+  QCOMPARE(control<PictureCanvas>(w, "content")->backdrop(), Pictures::NewBackground7());
+  for (const char* name : {"ButtonCheck", "StaticScore", "StaticAvTime"}) QVERIFY2(control(w, name)->isEnabled(), name);
   QCOMPARE(w->results().Counter1(), 0);
-  w->selectRadio(w->RadioPractice);
-  QCOMPARE(w->content()->height(), 680);
-  QCOMPARE(w->content()->backdrop(), Pictures::NewBackground6());
-  QVERIFY(!w->ButtonCheck->isEnabled() && !w->StaticScore->isEnabled());
-  QCOMPARE(w->StaticScore->text(), QString("---%"));
-  QVERIFY(!w->PushStats->isVisibleTo(w));
+  w->selectRadio(control<QRadioButton>(w, "RadioPractice"));
+  QCOMPARE(control<PictureCanvas>(w, "content")->height(), 680);
+  QCOMPARE(control<PictureCanvas>(w, "content")->backdrop(), Pictures::NewBackground6());
+  QVERIFY(!control<QPushButton>(w, "ButtonCheck")->isEnabled() && !control<QLabel>(w, "StaticScore")->isEnabled());
+  QCOMPARE(control<QLabel>(w, "StaticScore")->text(), QString("---%"));
+  QVERIFY(!control<AutoButton>(w, "PushStats")->isVisibleTo(w));
 }
 
 void ModesTest::onlyTheFirstSwitchAfterNewInvalidates() {
   WindowFixture f;
   Window1* w = f.w;
-  w->ButtonPlay->click();
-  w->selectRadio(w->RadioTest);
-  QVERIFY(!w->ButtonPlay->isEnabled());
-  QVERIFY(w->ButtonNew->isDefault());
-  QVERIFY(!w->TRowTimer->isActive());
+  control<QPushButton>(w, "ButtonPlay")->click();
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
+  QVERIFY(!control<QPushButton>(w, "ButtonPlay")->isEnabled());
+  QVERIFY(control<QPushButton>(w, "ButtonNew")->isDefault());
+  QVERIFY(!control<QTimer>(w, "TRowTimer")->isActive());
   f.pressNew();
-  QVERIFY(w->ButtonPlay->isEnabled());
-  w->selectRadio(w->RadioPractice);
-  w->selectRadio(w->RadioTest);
-  QVERIFY(!w->ButtonPlay->isEnabled());
+  QVERIFY(control<QPushButton>(w, "ButtonPlay")->isEnabled());
+  w->selectRadio(control<QRadioButton>(w, "RadioPractice"));
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
+  QVERIFY(!control<QPushButton>(w, "ButtonPlay")->isEnabled());
   f.pressNew();
-  w->selectRadio(w->RadioPractice);  // Practice keeps the row playable
-  QVERIFY(w->ButtonPlay->isEnabled());
+  w->selectRadio(control<QRadioButton>(w, "RadioPractice"));  // Practice keeps the row playable
+  QVERIFY(control<QPushButton>(w, "ButtonPlay")->isEnabled());
 }
 
 void ModesTest::marksAreKeptHiddenInTestAndShownByCheck() {
@@ -84,93 +85,94 @@ void ModesTest::marksAreKeptHiddenInTestAndShownByCheck() {
   Window1* w = f.w;
   Answers::rightInterval(w, 0);
   Answers::rightNote(w, 1);
-  w->selectRadio(w->RadioTest);
-  for (int k = 0; k < 4; ++k) QVERIFY(!w->IntBox(k)->isVisibleTo(w) && !w->NoteBox(k + 1)->isVisibleTo(w));
-  QVERIFY(!w->IntBox(0)->isChecked());  // the first switch after New voids the row and its touched answers
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
+  for (int k = 0; k < 4; ++k) QVERIFY(!intBox(w, k)->isVisibleTo(w) && !noteBox(w, k + 1)->isVisibleTo(w));
+  QVERIFY(!intBox(w, 0)->isChecked());  // the first switch after New voids the row and its touched answers
   f.pressNew();
   Answers::rightInterval(w, 0);
   Answers::rightNote(w, 1);
-  QVERIFY(!w->IntBox(1)->isVisibleTo(w));
-  w->ButtonCheck->click();
-  for (int k = 0; k < 4; ++k) QVERIFY(w->IntBox(k)->isVisibleTo(w) && w->NoteBox(k + 1)->isVisibleTo(w));
+  QVERIFY(!intBox(w, 1)->isVisibleTo(w));
+  control<QPushButton>(w, "ButtonCheck")->click();
+  for (int k = 0; k < 4; ++k) QVERIFY(intBox(w, k)->isVisibleTo(w) && noteBox(w, k + 1)->isVisibleTo(w));
   QCOMPARE(w->results().Scores()[0], 25.0);
   Answers::rightInterval(w, 2);  // a later answer hides the unticked boxes again
-  QVERIFY(!w->IntBox(1)->isVisibleTo(w));
-  QVERIFY(w->IntBox(2)->isChecked());
+  QVERIFY(!intBox(w, 1)->isVisibleTo(w));
+  QVERIFY(intBox(w, 2)->isChecked());
 }
 
 void ModesTest::practiceShowsEveryBoxAndClosesTheStatistics() {
   WindowFixture f;
   Window1* w = f.w;
-  w->selectRadio(w->RadioTest);
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
   f.pressNew();
-  w->ButtonCheck->click();
-  w->ButtonCheck->click();
+  control<QPushButton>(w, "ButtonCheck")->click();
+  control<QPushButton>(w, "ButtonCheck")->click();
   QSignalSpy closing(w, &Window1::statisticsWindowMustClose);
-  w->selectRadio(w->RadioPractice);
+  w->selectRadio(control<QRadioButton>(w, "RadioPractice"));
   QCOMPARE(closing.count(), 1);
-  for (int k = 0; k < 4; ++k) QVERIFY(w->IntBox(k)->isVisibleTo(w) && w->NoteBox(k + 1)->isVisibleTo(w));
-  w->selectRadio(w->RadioTest);
-  for (int k = 0; k < 4; ++k) QVERIFY(!w->IntBox(k)->isVisibleTo(w));
-  w->ButtonCheck->click();
+  for (int k = 0; k < 4; ++k) QVERIFY(intBox(w, k)->isVisibleTo(w) && noteBox(w, k + 1)->isVisibleTo(w));
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
+  for (int k = 0; k < 4; ++k) QVERIFY(!intBox(w, k)->isVisibleTo(w));
+  control<QPushButton>(w, "ButtonCheck")->click();
   QCOMPARE(w->results().Counter1(), 1);  // a new series: stored in slot 0
 }
 
 void ModesTest::cheatIsUntickedByTest() {
   WindowFixture f;
   Window1* w = f.w;
-  w->BoxCheat->setChecked(true);
-  QVERIFY(w->StaticText3->isVisibleTo(w));
-  QVERIFY(!w->StaticText3->text().isEmpty());
-  w->selectRadio(w->RadioTest);
-  QVERIFY(!w->BoxCheat->isChecked());
-  QVERIFY(!w->StaticText3->isVisibleTo(w));
-  w->selectRadio(w->RadioPractice);
-  QVERIFY(!w->BoxCheat->isChecked());
+  control<QCheckBox>(w, "BoxCheat")->setChecked(true);
+  QVERIFY(control<QLabel>(w, "StaticText3")->isVisibleTo(w));
+  QVERIFY(!control<QLabel>(w, "StaticText3")->text().isEmpty());
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
+  QVERIFY(!control<QCheckBox>(w, "BoxCheat")->isChecked());
+  QVERIFY(!control<QLabel>(w, "StaticText3")->isVisibleTo(w));
+  w->selectRadio(control<QRadioButton>(w, "RadioPractice"));
+  QVERIFY(!control<QCheckBox>(w, "BoxCheat")->isChecked());
 }
 
 void ModesTest::secondSwitchIntoTestKeepsTheAnswers() {
   WindowFixture f;
   Window1* w = f.w;
-  w->selectRadio(w->RadioTest);  // the first switch after New voids the row
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));  // the first switch after New voids the row
   QVERIFY(!w->NumIntsDirty());
   Answers::rightInterval(w, 0);
   Answers::rightNote(w, 2);
-  const int interval = w->IntMenu(0)->currentIndex();
-  const int note = w->NoteMenu(2)->currentIndex();
-  w->selectRadio(w->RadioPractice);
-  QVERIFY(w->IntBox(0)->isVisibleTo(w) && w->IntBox(0)->isChecked());
-  w->selectRadio(w->RadioTest);  // a second switch: nothing is voided or cleared
-  QCOMPARE(w->IntMenu(0)->currentIndex(), interval);
-  QCOMPARE(w->NoteMenu(2)->currentIndex(), note);
-  QVERIFY(w->IntBox(0)->isChecked());
+  const int interval = intMenu(w, 0)->currentIndex();
+  const int note = noteMenu(w, 2)->currentIndex();
+  w->selectRadio(control<QRadioButton>(w, "RadioPractice"));
+  QVERIFY(intBox(w, 0)->isVisibleTo(w) && intBox(w, 0)->isChecked());
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));  // a second switch: nothing is voided or cleared
+  QCOMPARE(intMenu(w, 0)->currentIndex(), interval);
+  QCOMPARE(noteMenu(w, 2)->currentIndex(), note);
+  QVERIFY(intBox(w, 0)->isChecked());
   QVERIFY(w->Dirty());
-  QVERIFY(!w->IntBox(0)->isVisibleTo(w));  // the marks stay hidden until Check
-  w->ButtonCheck->click();
-  QVERIFY(w->IntBox(0)->isVisibleTo(w) && w->IntBox(0)->isChecked());
+  QVERIFY(!intBox(w, 0)->isVisibleTo(w));  // the marks stay hidden until Check
+  control<QPushButton>(w, "ButtonCheck")->click();
+  QVERIFY(intBox(w, 0)->isVisibleTo(w) && intBox(w, 0)->isChecked());
 }
 
 void ModesTest::modeSwitchesTurnTheAidsAndStatsOff() {
   WindowFixture f;
   Window1* w = f.w;
-  w->BoxShow->setChecked(true);
-  w->BoxCheat->setChecked(true);
-  w->selectRadio(w->RadioTest);
-  QVERIFY(!w->BoxShow->isChecked());
-  QVERIFY(!w->BoxCheat->isChecked() && !w->StaticText3->isVisibleTo(w));
-  QVERIFY(!w->PushStats->isVisibleTo(w));  // no check yet
+  control<QCheckBox>(w, "BoxShow")->setChecked(true);
+  control<QCheckBox>(w, "BoxCheat")->setChecked(true);
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
+  QVERIFY(!control<QCheckBox>(w, "BoxShow")->isChecked());
+  QVERIFY(!control<QCheckBox>(w, "BoxCheat")->isChecked() && !control<QLabel>(w, "StaticText3")->isVisibleTo(w));
+  QVERIFY(!control<AutoButton>(w, "PushStats")->isVisibleTo(w));  // no check yet
   f.pressNew();
-  w->ButtonCheck->click();
-  QVERIFY(w->PushStats->isVisibleTo(w));
-  w->selectRadio(w->RadioTest);  // Test again: the button stays
-  QVERIFY(w->PushStats->isVisibleTo(w));
-  w->selectRadio(w->RadioPractice);
-  QVERIFY(!w->PushStats->isVisibleTo(w));
-  QVERIFY(!w->BoxShow->isChecked() && !w->BoxCheat->isChecked());  // Practice does not tick them again
-  w->selectRadio(w->RadioTest);
-  QVERIFY(!w->PushStats->isVisibleTo(w));  // until the next check
-  w->ButtonCheck->click();
-  QVERIFY(w->PushStats->isVisibleTo(w));
+  control<QPushButton>(w, "ButtonCheck")->click();
+  QVERIFY(control<AutoButton>(w, "PushStats")->isVisibleTo(w));
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));  // Test again: the button stays
+  QVERIFY(control<AutoButton>(w, "PushStats")->isVisibleTo(w));
+  w->selectRadio(control<QRadioButton>(w, "RadioPractice"));
+  QVERIFY(!control<AutoButton>(w, "PushStats")->isVisibleTo(w));
+  // Practice does not tick them again.
+  QVERIFY(!control<QCheckBox>(w, "BoxShow")->isChecked() && !control<QCheckBox>(w, "BoxCheat")->isChecked());
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
+  QVERIFY(!control<AutoButton>(w, "PushStats")->isVisibleTo(w));  // until the next check
+  control<QPushButton>(w, "ButtonCheck")->click();
+  QVERIFY(control<AutoButton>(w, "PushStats")->isVisibleTo(w));
 }
 
 void ModesTest::statsChordsAreRecognised_data() {
@@ -203,27 +205,27 @@ void ModesTest::statsChordsAreRecognised() {
 void ModesTest::columnsFollowTheIntervalCount() {
   WindowFixture f;
   Window1* w = f.w;
-  w->SliderInt->setValue(10);
-  QCOMPARE(w->GroupBox5->width(), 675);
-  for (int k = 0; k < 10; ++k) QVERIFY(w->IntMenu(k)->isVisibleTo(w) && w->IntBox(k)->isVisibleTo(w));
-  for (int k = 0; k <= 10; ++k) QVERIFY(w->NoteLight(k)->isVisibleTo(w) && w->NoteMenu(k)->isVisibleTo(w));
-  w->IntMenu(6)->setCurrentIndex(3);
-  w->SliderInt->setValue(1);
-  QCOMPARE(w->GroupBox5->width(), 90);
-  for (int k = 1; k < 10; ++k) QVERIFY(!w->IntMenu(k)->isVisibleTo(w) && !w->IntBox(k)->isVisibleTo(w));
-  for (int k = 2; k <= 10; ++k) QVERIFY(!w->NoteLight(k)->isVisibleTo(w) && !w->NoteMenu(k)->isVisibleTo(w));
-  QCOMPARE(w->IntMenu(6)->currentIndex(), 3);  // showing and hiding keeps selections
-  QVERIFY(!w->NoteLight(11)->isVisibleTo(w) && !w->NoteBox(0)->isVisibleTo(w));
+  control<QSlider>(w, "SliderInt")->setValue(10);
+  QCOMPARE(control<QGroupBox>(w, "GroupBox5")->width(), 675);
+  for (int k = 0; k < 10; ++k) QVERIFY(intMenu(w, k)->isVisibleTo(w) && intBox(w, k)->isVisibleTo(w));
+  for (int k = 0; k <= 10; ++k) QVERIFY(noteLight(w, k)->isVisibleTo(w) && noteMenu(w, k)->isVisibleTo(w));
+  intMenu(w, 6)->setCurrentIndex(3);
+  control<QSlider>(w, "SliderInt")->setValue(1);
+  QCOMPARE(control<QGroupBox>(w, "GroupBox5")->width(), 90);
+  for (int k = 1; k < 10; ++k) QVERIFY(!intMenu(w, k)->isVisibleTo(w) && !intBox(w, k)->isVisibleTo(w));
+  for (int k = 2; k <= 10; ++k) QVERIFY(!noteLight(w, k)->isVisibleTo(w) && !noteMenu(w, k)->isVisibleTo(w));
+  QCOMPARE(intMenu(w, 6)->currentIndex(), 3);  // showing and hiding keeps selections
+  QVERIFY(!noteLight(w, 11)->isVisibleTo(w) && !noteBox(w, 0)->isVisibleTo(w));
 }
 
 void ModesTest::testModeLeavesNewTickBoxesHidden() {
   WindowFixture f;
   Window1* w = f.w;
-  w->selectRadio(w->RadioTest);
-  w->SliderInt->setValue(7);
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
+  control<QSlider>(w, "SliderInt")->setValue(7);
   for (int k = 4; k < 7; ++k) {
-    QVERIFY(w->IntMenu(k)->isVisibleTo(w) && w->NoteLight(k + 1)->isVisibleTo(w));
-    QVERIFY(!w->IntBox(k)->isVisibleTo(w) && !w->NoteBox(k + 1)->isVisibleTo(w));
+    QVERIFY(intMenu(w, k)->isVisibleTo(w) && noteLight(w, k + 1)->isVisibleTo(w));
+    QVERIFY(!intBox(w, k)->isVisibleTo(w) && !noteBox(w, k + 1)->isVisibleTo(w));
   }
 }
 
@@ -232,45 +234,45 @@ void ModesTest::tickBoxesAreIndicators() {
   Window1* w = f.w;
   QVERIFY(f.showActive());
   Answers::rightInterval(w, 0);
-  QTest::mouseClick(w->IntBox(0), Qt::LeftButton);
-  QTest::mouseClick(w->IntBox(1), Qt::LeftButton);
-  QTest::mouseClick(w->NoteBox(1), Qt::LeftButton);
-  QVERIFY(w->IntBox(0)->isChecked());
-  QVERIFY(!w->IntBox(1)->isChecked());
-  QVERIFY(!w->NoteBox(1)->isChecked());
-  QTest::mouseClick(w->NoteLight(2), Qt::LeftButton);
-  QVERIFY(!w->NoteLight(2)->isChecked());  // a press replays the note, it does not light it
+  QTest::mouseClick(intBox(w, 0), Qt::LeftButton);
+  QTest::mouseClick(intBox(w, 1), Qt::LeftButton);
+  QTest::mouseClick(noteBox(w, 1), Qt::LeftButton);
+  QVERIFY(intBox(w, 0)->isChecked());
+  QVERIFY(!intBox(w, 1)->isChecked());
+  QVERIFY(!noteBox(w, 1)->isChecked());
+  QTest::mouseClick(noteLight(w, 2), Qt::LeftButton);
+  QVERIFY(!noteLight(w, 2)->isChecked());  // a press replays the note, it does not light it
 }
 
 void ModesTest::intervalTickBoxPlaysTheChosenInterval() {
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
-  w->IntMenu(1)->choose(8);  // "+M3" from note 2
+  intMenu(w, 1)->choose(8);  // "+M3" from note 2
   f.player->clear();
-  QTest::mousePress(w->IntBox(1), Qt::LeftButton);
+  QTest::mousePress(intBox(w, 1), Qt::LeftButton);
   QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[2] + 4});
-  QTest::mouseRelease(w->IntBox(1), Qt::LeftButton, {}, QPoint(-30, 40));  // released elsewhere
+  QTest::mouseRelease(intBox(w, 1), Qt::LeftButton, {}, QPoint(-30, 40));  // released elsewhere
   QCOMPARE(f.player->sounding(), QList<int>());
   f.player->clear();
-  QTest::mousePress(w->IntBox(2), Qt::LeftButton);  // "----": nothing to play
-  QTest::mouseRelease(w->IntBox(2), Qt::LeftButton);
+  QTest::mousePress(intBox(w, 2), Qt::LeftButton);  // "----": nothing to play
+  QTest::mouseRelease(intBox(w, 2), Qt::LeftButton);
   QCOMPARE(f.player->notesStarted(), QList<int>());
-  QTest::mousePress(w->NoteLight(3), Qt::LeftButton);
+  QTest::mousePress(noteLight(w, 3), Qt::LeftButton);
   QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[4]});
-  QTest::mouseRelease(w->NoteLight(3), Qt::LeftButton);
+  QTest::mouseRelease(noteLight(w, 3), Qt::LeftButton);
 }
 
 void ModesTest::tickBoxAndLightPlayNothingInTest() {
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
-  w->IntMenu(0)->choose(8);
-  w->selectRadio(w->RadioTest);
-  w->ButtonCheck->click();  // shows the boxes
+  intMenu(w, 0)->choose(8);
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
+  control<QPushButton>(w, "ButtonCheck")->click();  // shows the boxes
   f.player->clear();
-  QTest::mouseClick(w->IntBox(0), Qt::LeftButton);
-  QTest::mouseClick(w->NoteLight(1), Qt::LeftButton);
+  QTest::mouseClick(intBox(w, 0), Qt::LeftButton);
+  QTest::mouseClick(noteLight(w, 1), Qt::LeftButton);
   QCOMPARE(f.player->notesStarted(), QList<int>());
 }
 

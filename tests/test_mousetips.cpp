@@ -1,5 +1,6 @@
 // Mouse tips: the help tags of the main window, switched by BoxMouse, and the signal that carries the
 // switch to an open statistics window.
+#include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "controls/PictureCanvas.h"
 #include "mainwindow/IntBox.h"
@@ -35,9 +36,9 @@ QStringList taggedWidgets(Window1* w) {
 // What the platform shows when the pointer rests at p (content coordinates): it asks the widget on top.
 QString tagShownAt(Window1* w, QPoint p) {
   QToolTip::hideText();
-  QWidget* target = w->content()->childAt(p);
-  if (!target) target = w->content();
-  const QPoint local = target->mapFrom(w->content(), p);
+  QWidget* target = control<PictureCanvas>(w, "content")->childAt(p);
+  if (!target) target = control<PictureCanvas>(w, "content");
+  const QPoint local = target->mapFrom(control<PictureCanvas>(w, "content"), p);
   QHelpEvent help(QEvent::ToolTip, local, target->mapToGlobal(local));
   QApplication::sendEvent(target, &help);
   return QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -75,14 +76,14 @@ void MouseTipsTest::cleanup() {
 
 void MouseTipsTest::offAtOpeningExceptTheSwitch() {
   Window1* w = f_->w;
-  QVERIFY(!w->BoxMouse->isChecked());
-  QCOMPARE(w->BoxMouse->toolTip(), kOffText);
-  QCOMPARE(w->StaticMouseTips->toolTip(), kOffText);
+  QVERIFY(!control<QCheckBox>(w, "BoxMouse")->isChecked());
+  QCOMPARE(control<QCheckBox>(w, "BoxMouse")->toolTip(), kOffText);
+  QCOMPARE(control<QLabel>(w, "StaticMouseTips")->toolTip(), kOffText);
   QCOMPARE(taggedWidgets(w).size(), 2);
 }
 
 void MouseTipsTest::onGivesEveryColumnItsTag_data() {
-  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("object");
   QTest::addColumn<QString>("tag");
   // The texts with double blanks and straight quotes, and the last column of every array.
   QTest::newRow("SliderRange") << "SliderRange"
@@ -110,27 +111,21 @@ void MouseTipsTest::onGivesEveryColumnItsTag_data() {
 }
 
 void MouseTipsTest::onGivesEveryColumnItsTag() {
-  QFETCH(QString, control);
+  QFETCH(QString, object);
   QFETCH(QString, tag);
   Window1* w = f_->w;
-  w->SliderInt->setValue(1);
-  w->BoxMouse->click();  // on while only the first column is shown
-  w->SliderInt->setValue(10);
-  const QHash<QString, QWidget*> controls = {
-      {"SliderRange", w->SliderRange}, {"ButtonPlay", w->ButtonPlay},         {"GroupCheat", w->GroupCheat},
-      {"ImageWell1", w->ImageWell1},   {"StaticTest", w->StaticTest},         {"BoxMouse", w->BoxMouse},
-      {"StaticMouseTips", w->StaticMouseTips}, {"NoteLight(10)", w->NoteLight(10)}, {"IntMenu(9)", w->IntMenu(9)},
-      {"IntBox(9)", w->IntBox(9)},     {"NoteMenu(10)", w->NoteMenu(10)},     {"NoteBox(10)", w->NoteBox(10)},
-      {"NoteLight(11)", w->NoteLight(11)}};
-  QCOMPARE(controls.value(control)->toolTip(), tag);
+  control<QSlider>(w, "SliderInt")->setValue(1);
+  control<QCheckBox>(w, "BoxMouse")->click();  // on while only the first column is shown
+  control<QSlider>(w, "SliderInt")->setValue(10);
+  QCOMPARE(control(w, object)->toolTip(), tag);
 }
 
 void MouseTipsTest::offAgainLeavesOnlyTheSwitchTexts() {
   Window1* w = f_->w;
-  w->BoxMouse->click();
+  control<QCheckBox>(w, "BoxMouse")->click();
   QVERIFY(taggedWidgets(w).size() > 40);
   w->MouseTipsMenu_Action();
-  QVERIFY(!w->BoxMouse->isChecked());
+  QVERIFY(!control<QCheckBox>(w, "BoxMouse")->isChecked());
   QCOMPARE(taggedWidgets(w),
            QStringList({QString("QCheckBox: ") + kOffText, QString("QLabel: ") + kOffText}));
 }
@@ -138,23 +133,23 @@ void MouseTipsTest::offAgainLeavesOnlyTheSwitchTexts() {
 void MouseTipsTest::switchReachesTheStatisticsWindowOnlyWhileOpen() {
   Window1* w = f_->w;
   QSignalSpy statistics(w, &Window1::statisticsTipsChanged);
-  w->BoxMouse->click();  // closed: left alone
+  control<QCheckBox>(w, "BoxMouse")->click();  // closed: left alone
   QCOMPARE(statistics.count(), 0);
   w->setStatsOpen(true);
-  w->BoxMouse->click();
+  control<QCheckBox>(w, "BoxMouse")->click();
   w->MouseTipsMenu_Action();
   QCOMPARE(statistics.count(), 2);
   QCOMPARE(statistics.at(0).at(0).toBool(), false);
   QCOMPARE(statistics.at(1).at(0).toBool(), true);
   w->setStatsOpen(false);
-  w->BoxMouse->click();
+  control<QCheckBox>(w, "BoxMouse")->click();
   QCOMPARE(statistics.count(), 2);
 }
 
 void MouseTipsTest::tagsOfFramesShowBeneathThePointer_data() {
   QTest::addColumn<bool>("tipsOn");
   QTest::addColumn<QPoint>("at");
-  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("object");
   // Group boxes let the mouse through; texts lie over the score panel and the tempo frame.
   QTest::newRow("between interval boxes") << true << QPoint(61, 24) << "GroupIntSel";
   QTest::newRow("tempo read-out") << true << QPoint(437, 176) << "GroupBPM";
@@ -167,16 +162,11 @@ void MouseTipsTest::tagsOfFramesShowBeneathThePointer_data() {
 void MouseTipsTest::tagsOfFramesShowBeneathThePointer() {
   QFETCH(bool, tipsOn);
   QFETCH(QPoint, at);
-  QFETCH(QString, control);
+  QFETCH(QString, object);
   Window1* w = f_->w;
-  w->BoxMouse->setChecked(tipsOn);
-  const QHash<QString, QWidget*> controls = {{"GroupIntSel", w->GroupIntSel},
-                                              {"GroupBPM", w->GroupBPM},
-                                              {"ImageWell1", w->ImageWell1},
-                                              {"GroupAvScore", w->GroupAvScore},
-                                              {"ButtonNew", w->ButtonNew}};
-  const QString expected = control.isEmpty() ? QString() : controls.value(control)->toolTip();
-  QVERIFY(control.isEmpty() || !expected.isEmpty());
+  control<QCheckBox>(w, "BoxMouse")->setChecked(tipsOn);
+  const QString expected = object.isEmpty() ? QString() : control(w, object)->toolTip();
+  QVERIFY(object.isEmpty() || !expected.isEmpty());
   QCOMPARE(tagShownAt(w, at), expected);
 }
 

@@ -1,5 +1,6 @@
 // Playback through the window: what the player is asked to play and when, the lights and the dot,
 // the Idle / Playing / Ending states with Stop and the keys, and no note left sounding.
+#include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "controls/ShapeWidget.h"
 #include "mainwindow/IntBox.h"
@@ -32,8 +33,8 @@ QList<int> rowIndices(const Window1* w, const QList<int>& notes) {
 void useDistinctRow(WindowFixture& f, int numInts) {
   // Only the minor second upward from a low start: every note of the row is a different pitch.
   f.tickOnly({1});
-  f.w->SliderRange->setValue(36);
-  f.w->SliderInt->setValue(numInts);
+  control<QSlider>(f.w, "SliderRange")->setValue(36);
+  control<QSlider>(f.w, "SliderInt")->setValue(numInts);
   QList<double> draws{0.0};  // start 12 below middle C
   for (int i = 0; i < numInts; ++i) draws << 13.5 / 25;  // +1
   std::vector<double> values(draws.begin(), draws.end());
@@ -91,8 +92,8 @@ void PlaybackTest::rowPlaysInOrderOnTheGrid() {
   QFETCH(QList<int>, order);
   WindowFixture f;
   useDistinctRow(f, numInts);
-  f.w->SliderRepeat->setValue(repeat);
-  f.w->SliderTempo->setValue(2600);  // 500 ms a note
+  control<QSlider>(f.w, "SliderRepeat")->setValue(repeat);
+  control<QSlider>(f.w, "SliderTempo")->setValue(2600);  // 500 ms a note
   f.player->clear();
   const qint64 start = f.player->nowMs() + Window1::kRowLeadMs;
   QVERIFY(f.playThrough());
@@ -104,7 +105,7 @@ void PlaybackTest::rowPlaysInOrderOnTheGrid() {
   QCOMPARE(played.last().velocity, 0);
   QCOMPARE(played.last().atMs, start + 500 * order.size());
   QCOMPARE(f.player->sounding(), QList<int>());
-  QVERIFY(f.w->ButtonPlay->isEnabled() && !f.w->ButtonStop->isEnabled());
+  QVERIFY(control<QPushButton>(f.w, "ButtonPlay")->isEnabled() && !control<QPushButton>(f.w, "ButtonStop")->isEnabled());
 }
 
 void PlaybackTest::tempoText_data() {
@@ -123,33 +124,33 @@ void PlaybackTest::tempoText() {
   QFETCH(int, period);
   QFETCH(QString, text);
   WindowFixture f;
-  f.w->SliderTempo->setValue(slider == 2100 ? 2000 : slider);
-  f.w->SliderTempo->setValue(slider);
+  control<QSlider>(f.w, "SliderTempo")->setValue(slider == 2100 ? 2000 : slider);
+  control<QSlider>(f.w, "SliderTempo")->setValue(slider);
   QCOMPARE(f.w->sequencer().periodMs(), period);
-  QCOMPARE(f.w->StaticText1->text(), text);
+  QCOMPARE(control<QLabel>(f.w, "StaticText1")->text(), text);
 }
 
 void PlaybackTest::playLightsFirstNoteAndEndPutsLightsOut() {
   WindowFixture f;
   Window1* w = f.w;
-  w->ButtonPlay->click();
-  QVERIFY(w->NoteLight(0)->isChecked());
-  QVERIFY(w->ButtonStop->isEnabled() && w->ButtonStop->isDefault());
-  QVERIFY(!w->ButtonPlay->isEnabled());
+  control<QPushButton>(w, "ButtonPlay")->click();
+  QVERIFY(noteLight(w, 0)->isChecked());
+  QVERIFY(control<QPushButton>(w, "ButtonStop")->isEnabled() && control<QPushButton>(w, "ButtonStop")->isDefault());
+  QVERIFY(!control<QPushButton>(w, "ButtonPlay")->isEnabled());
   f.player->advance(Window1::kRowLeadMs);  // the row's start
   QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[1]});
   f.tick();
-  QVERIFY(w->NoteLight(1)->isChecked());
+  QVERIFY(noteLight(w, 1)->isChecked());
   QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[2]});
   QVERIFY(f.tickUntilEnding());
-  QVERIFY(w->NoteLight(4)->isChecked());
+  QVERIFY(noteLight(w, 4)->isChecked());
   QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[5]});  // the last note rings until the end timer
-  QVERIFY(w->TRowEndTimer->isActive());
+  QVERIFY(control<QTimer>(w, "TRowEndTimer")->isActive());
   f.tick();
-  for (int k = 0; k < 11; ++k) QVERIFY(!w->NoteLight(k)->isChecked());
-  QVERIFY(w->ButtonPlay->isEnabled() && w->ButtonPlay->isDefault());
-  QVERIFY(!w->ButtonStop->isEnabled());
-  QVERIFY(!w->Oval1->isVisible());
+  for (int k = 0; k < 11; ++k) QVERIFY(!noteLight(w, k)->isChecked());
+  QVERIFY(control<QPushButton>(w, "ButtonPlay")->isEnabled() && control<QPushButton>(w, "ButtonPlay")->isDefault());
+  QVERIFY(!control<QPushButton>(w, "ButtonStop")->isEnabled());
+  QVERIFY(!control<ShapeWidget>(w, "Oval1")->isVisible());
   QCOMPARE(f.player->sounding(), QList<int>());
 }
 
@@ -170,23 +171,23 @@ void PlaybackTest::stopInEveryState() {
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
-  if (state != "idle") w->ButtonPlay->click();
+  if (state != "idle") control<QPushButton>(w, "ButtonPlay")->click();
   if (state == "playing") f.tick();
   if (state == "ending")
     QVERIFY(f.tickUntilEnding());
   if (bySpace)
     QTest::keyClick(w, Qt::Key_Space);
   else
-    w->ButtonStop->click();
+    control<QPushButton>(w, "ButtonStop")->click();
   if (state == "idle" && bySpace) {
-    QVERIFY(w->TRowTimer->isActive());  // space plays from idle
-    w->ButtonStop->click();
+    QVERIFY(control<QTimer>(w, "TRowTimer")->isActive());  // space plays from idle
+    control<QPushButton>(w, "ButtonStop")->click();
   }
-  QVERIFY(!w->TRowTimer->isActive());
-  QVERIFY(!w->TRowEndTimer->isActive());
-  QVERIFY(w->ButtonPlay->isEnabled() && w->ButtonPlay->isDefault());
-  QVERIFY(!w->ButtonStop->isEnabled() && !w->ButtonStop->isDefault());
-  for (int k = 0; k < 11; ++k) QVERIFY(!w->NoteLight(k)->isChecked());
+  QVERIFY(!control<QTimer>(w, "TRowTimer")->isActive());
+  QVERIFY(!control<QTimer>(w, "TRowEndTimer")->isActive());
+  QVERIFY(control<QPushButton>(w, "ButtonPlay")->isEnabled() && control<QPushButton>(w, "ButtonPlay")->isDefault());
+  QVERIFY(!control<QPushButton>(w, "ButtonStop")->isEnabled() && !control<QPushButton>(w, "ButtonStop")->isDefault());
+  for (int k = 0; k < 11; ++k) QVERIFY(!noteLight(w, k)->isChecked());
   QCOMPARE(f.player->pendingCount(), 0);
   f.player->advance(5000);  // nothing scheduled comes back later
   QCOMPARE(f.player->sounding(), QList<int>());
@@ -197,12 +198,12 @@ void PlaybackTest::spaceBarPlaysAndStops() {
   Window1* w = f.w;
   QVERIFY(f.showActive());
   QTest::keyClick(w, Qt::Key_Space);
-  QVERIFY(w->TRowTimer->isActive());
+  QVERIFY(control<QTimer>(w, "TRowTimer")->isActive());
   QTest::keyClick(w, Qt::Key_Space);
-  QVERIFY(!w->TRowTimer->isActive());
-  w->SliderRange->setValue(20);  // invalidated: Play disabled, so space does nothing
+  QVERIFY(!control<QTimer>(w, "TRowTimer")->isActive());
+  control<QSlider>(w, "SliderRange")->setValue(20);  // invalidated: Play disabled, so space does nothing
   QTest::keyClick(w, Qt::Key_Space);
-  QVERIFY(!w->TRowTimer->isActive());
+  QVERIFY(!control<QTimer>(w, "TRowTimer")->isActive());
   QCOMPARE(f.player->sounding(), QList<int>());
 }
 
@@ -215,11 +216,11 @@ void PlaybackTest::keyNPressesNew() {
     return QDateTime::currentDateTime();
   };
   QVERIFY(f.showActive());
-  w->ButtonPlay->click();
+  control<QPushButton>(w, "ButtonPlay")->click();
   QTest::keyClick(w, Qt::Key_N);
   QCOMPARE(rowsMade, 1);
-  QVERIFY(!w->TRowTimer->isActive());  // New stopped the playback
-  QVERIFY(w->ButtonPlay->isEnabled());
+  QVERIFY(!control<QTimer>(w, "TRowTimer")->isActive());  // New stopped the playback
+  QVERIFY(control<QPushButton>(w, "ButtonPlay")->isEnabled());
   f.player->advance(5000);
   QCOMPARE(f.player->sounding(), QList<int>());
   QTest::keyClick(w, Qt::Key_N, Qt::ShiftModifier);  // a capital N too
@@ -230,14 +231,14 @@ void PlaybackTest::repeatChangeRestartsFromTheFirstNote() {
   WindowFixture f;
   useDistinctRow(f, 3);
   Window1* w = f.w;
-  w->ButtonPlay->click();
+  control<QPushButton>(w, "ButtonPlay")->click();
   f.tick();
   f.tick();  // note 3 sounds
   const qint64 nextTick = w->sequencer().nextAtMs();
   f.player->clear();
-  w->SliderRepeat->setValue(1);
+  control<QSlider>(w, "SliderRepeat")->setValue(1);
   QCOMPARE(f.player->sounding(), QList<int>());
-  QVERIFY(w->TRowTimer->isActive());  // not stopped
+  QVERIFY(control<QTimer>(w, "TRowTimer")->isActive());  // not stopped
   QVERIFY(f.finish());
   QCOMPARE(rowIndices(w, f.player->notesStarted()), (QList<int>{1, 2, 2, 3, 3, 4}));
   QCOMPARE(onsets(f.player).first(), nextTick);  // at the next tick, as it would have come
@@ -249,13 +250,14 @@ void PlaybackTest::tempoChangeKeepsThePhase() {
   useDistinctRow(f, 4);
   Window1* w = f.w;
   const qint64 start = f.player->nowMs() + Window1::kRowLeadMs;  // the first note's moment
-  w->ButtonPlay->click();
+  control<QPushButton>(w, "ButtonPlay")->click();
   f.tick();  // note 2 at start + 1000
   f.player->advance(300);
-  w->SliderTempo->setValue(2600);  // 500 ms: the next note 500 ms after the last one
+  control<QSlider>(w, "SliderTempo")->setValue(2600);  // 500 ms: the next note 500 ms after the last one
   QCOMPARE(w->sequencer().nextAtMs(), start + 1500);
   f.player->advance(50);
-  w->SliderTempo->setValue(3000);  // dragged on: 100 ms would have been at start + 1100, already past: at once
+  // Dragged on: 100 ms would have been at start + 1100, already past: at once.
+  control<QSlider>(w, "SliderTempo")->setValue(3000);
   QCOMPARE(w->sequencer().nextAtMs(), start + 1350);
   QVERIFY(f.finish());
   QCOMPARE(onsets(f.player).mid(onsets(f.player).size() - 5),
@@ -267,25 +269,25 @@ void PlaybackTest::tempoChangeKeepsThePhase() {
 void PlaybackTest::testModePlayHidesUntickedBoxes() {
   WindowFixture f;
   Window1* w = f.w;
-  w->selectRadio(w->RadioTest);
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
   f.pressNew();
-  w->ButtonCheck->click();  // shows every box
-  QVERIFY(w->IntBox(0)->isVisibleTo(w));
-  w->ButtonPlay->click();
+  control<QPushButton>(w, "ButtonCheck")->click();  // shows every box
+  QVERIFY(intBox(w, 0)->isVisibleTo(w));
+  control<QPushButton>(w, "ButtonPlay")->click();
   for (int k = 0; k < 4; ++k) {
-    QVERIFY(!w->IntBox(k)->isVisibleTo(w));
-    QVERIFY(!w->NoteBox(k + 1)->isVisibleTo(w));
+    QVERIFY(!intBox(w, k)->isVisibleTo(w));
+    QVERIFY(!noteBox(w, k + 1)->isVisibleTo(w));
   }
-  w->ButtonStop->click();
+  control<QPushButton>(w, "ButtonStop")->click();
 }
 
 void PlaybackTest::realTimersPlayAtTheTempo() {
   WindowFixture f(1, WindowFixture::Clock::Real);
   Window1* w = f.w;
-  w->SliderTempo->setValue(3000);  // 100 ms a note
+  control<QSlider>(w, "SliderTempo")->setValue(3000);  // 100 ms a note
   f.player->clear();
-  w->ButtonPlay->click();
-  QTRY_VERIFY_WITH_TIMEOUT(w->ButtonPlay->isEnabled(), 5000);
+  control<QPushButton>(w, "ButtonPlay")->click();
+  QTRY_VERIFY_WITH_TIMEOUT(control<QPushButton>(w, "ButtonPlay")->isEnabled(), 5000);
   QCOMPARE(f.player->notesStarted().size(), 5);
   QCOMPARE(f.player->sounding(), QList<int>());
   const QList<qint64> moments = onsets(f.player);
@@ -305,7 +307,7 @@ void PlaybackTest::firstNotesKeepTheirSpacingWhenThePostIsLate() {
   QFETCH(int, postDelayMs);
   WindowFixture f;
   useDistinctRow(f, 3);
-  f.w->SliderTempo->setValue(2600);  // 500 ms a note
+  control<QSlider>(f.w, "SliderTempo")->setValue(2600);  // 500 ms a note
   f.player->clear();
   f.player->setPostDelay(postDelayMs);
   const qint64 pressed = f.player->nowMs();
@@ -321,9 +323,9 @@ void PlaybackTest::busyWindowDoesNotMoveTheNotes() {
   // note ahead, keep to the grid all the same.
   WindowFixture f(1, WindowFixture::Clock::Real);
   Window1* w = f.w;
-  w->SliderInt->setValue(2);
+  control<QSlider>(w, "SliderInt")->setValue(2);
   f.pressNew();
-  w->SliderTempo->setValue(2600);
+  control<QSlider>(w, "SliderTempo")->setValue(2600);
   f.player->clear();
   QTimer busy;
   QObject::connect(&busy, &QTimer::timeout, [] {
@@ -332,9 +334,9 @@ void PlaybackTest::busyWindowDoesNotMoveTheNotes() {
     while (spent.elapsed() < 200) {
     }
   });
-  w->ButtonPlay->click();
+  control<QPushButton>(w, "ButtonPlay")->click();
   QTimer::singleShot(250, &busy, [&busy] { busy.start(500); });
-  QTRY_VERIFY_WITH_TIMEOUT(w->ButtonPlay->isEnabled(), 10000);
+  QTRY_VERIFY_WITH_TIMEOUT(control<QPushButton>(w, "ButtonPlay")->isEnabled(), 10000);
   busy.stop();
   const QList<qint64> moments = onsets(f.player);
   QCOMPARE(moments.size(), 3);
@@ -346,23 +348,23 @@ void PlaybackTest::lightOverAColumnWithoutANotePlaysNothing() {
   // The interval count grows without a new row: the new columns hold no note of the row.
   WindowFixture f;
   Window1* w = f.w;
-  w->SliderInt->setValue(1);
+  control<QSlider>(w, "SliderInt")->setValue(1);
   f.pressNew();
-  w->SliderInt->setValue(6);
+  control<QSlider>(w, "SliderInt")->setValue(6);
   f.player->clear();
   for (int light : {2, 5}) {
-    QTest::mousePress(w->NoteLight(light), Qt::LeftButton);
-    QTest::mouseRelease(w->NoteLight(light), Qt::LeftButton);
+    QTest::mousePress(noteLight(w, light), Qt::LeftButton);
+    QTest::mouseRelease(noteLight(w, light), Qt::LeftButton);
   }
-  w->IntMenu(3)->choose(2);
-  QTest::mousePress(w->IntBox(3), Qt::LeftButton);
-  QTest::mouseRelease(w->IntBox(3), Qt::LeftButton);
+  intMenu(w, 3)->choose(2);
+  QTest::mousePress(intBox(w, 3), Qt::LeftButton);
+  QTest::mouseRelease(intBox(w, 3), Qt::LeftButton);
   QCOMPARE(f.player->notesStarted(), QList<int>());
   QCOMPARE(f.player->sounding(), QList<int>());
   // The columns of the row still play, and their release stops them.
-  QTest::mousePress(w->NoteLight(1), Qt::LeftButton);
+  QTest::mousePress(noteLight(w, 1), Qt::LeftButton);
   QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[2]});
-  QTest::mouseRelease(w->NoteLight(1), Qt::LeftButton);
+  QTest::mouseRelease(noteLight(w, 1), Qt::LeftButton);
   QCOMPARE(f.player->sounding(), QList<int>());
 }
 
@@ -373,12 +375,12 @@ void PlaybackTest::pressesAreStoppedByTheirRelease() {
   f.tickOnly({12});
   f.pressNew();
   const int held = w->row().ActualNote[1];
-  QTest::mousePress(w->NoteLight(0), Qt::LeftButton);
+  QTest::mousePress(noteLight(w, 0), Qt::LeftButton);
   // Meanwhile the row becomes octaves on another pitch class, and plays to its end.
   for (int i = 1; i <= w->NumInts() + 1; ++i) w->row().ActualNote[i] = held + 1 + (i % 2 == 0 ? 12 : 0);
   QVERIFY(f.playThrough());
   QCOMPARE(f.player->sounding(), QList<int>{held});  // still held
-  QTest::mouseRelease(w->NoteLight(0), Qt::LeftButton, {}, QPoint(-40, 90));  // released off the light
+  QTest::mouseRelease(noteLight(w, 0), Qt::LeftButton, {}, QPoint(-40, 90));  // released off the light
   QCOMPARE(f.player->sounding(), QList<int>());
 }
 
@@ -395,15 +397,15 @@ void PlaybackTest::lastNoteStopsOnThePlayersClock() {
   WindowFixture f;
   useDistinctRow(f, 3);
   Window1* w = f.w;
-  w->ButtonPlay->click();
+  control<QPushButton>(w, "ButtonPlay")->click();
   QVERIFY(f.tickUntilEnding());
   const int last = w->row().ActualNote[4];
   f.player->advance(100);
-  if (tempoWhileItSounds) w->SliderTempo->setValue(tempoWhileItSounds);
+  if (tempoWhileItSounds) control<QSlider>(w, "SliderTempo")->setValue(tempoWhileItSounds);
   const qint64 end = w->sequencer().nextAtMs();
   QCOMPARE(f.player->sounding(), QList<int>{last});
   f.player->advance(end - f.player->nowMs());
-  QVERIFY(w->TRowEndTimer->isActive());  // the window has not ended the row yet
+  QVERIFY(control<QTimer>(w, "TRowEndTimer")->isActive());  // the window has not ended the row yet
   QCOMPARE(f.player->sounding(), QList<int>());
   const RecordingPlayer::Call stop = f.player->playOrder().last();
   QCOMPARE(stop.note, last);
@@ -411,7 +413,7 @@ void PlaybackTest::lastNoteStopsOnThePlayersClock() {
   QCOMPARE(stop.atMs, end);
   f.player->advance(200);
   QVERIFY(f.tick());
-  QVERIFY(w->ButtonPlay->isEnabled());
+  QVERIFY(control<QPushButton>(w, "ButtonPlay")->isEnabled());
   QCOMPARE(f.player->sounding(), QList<int>());
 }
 
@@ -419,27 +421,27 @@ void PlaybackTest::dotFollowsTheNoteAndSkipsPitchesWithoutAKey() {
   WindowFixture f;
   Window1* w = f.w;
   QCOMPARE(w->DrawDot(60), 369);
-  QCOMPARE(w->Oval1->y(), 486);
+  QCOMPARE(control<ShapeWidget>(w, "Oval1")->y(), 486);
   QCOMPARE(w->DrawDot(61), 376);
-  QCOMPARE(w->Oval1->y(), 454);
+  QCOMPARE(control<ShapeWidget>(w, "Oval1")->y(), 454);
   QCOMPARE(w->DrawDot(67), 432);
   // Start on C moves the row so that its first note lands on middle C; the choice is read at each call.
   w->row().NOffset[0] = 12;
-  w->RadioStartOnC->setChecked(true);
+  control<QRadioButton>(w, "RadioStartOnC")->setChecked(true);
   QCOMPARE(w->DrawDot(72), 369);
   QCOMPARE(w->DotOffset(), -12);
   w->row().ActualNote[1] = 72;
   w->row().ActualNote[2] = 30;  // transposed to 18: no key there
-  w->ButtonPlay->click();
-  QVERIFY(w->Oval1->isVisibleTo(w));
-  QCOMPARE(w->Oval1->x(), 369);
+  control<QPushButton>(w, "ButtonPlay")->click();
+  QVERIFY(control<ShapeWidget>(w, "Oval1")->isVisibleTo(w));
+  QCOMPARE(control<ShapeWidget>(w, "Oval1")->x(), 369);
   f.tick();
-  QVERIFY(!w->Oval1->isVisibleTo(w));
-  w->RadioActualPitch->setChecked(true);
+  QVERIFY(!control<ShapeWidget>(w, "Oval1")->isVisibleTo(w));
+  control<QRadioButton>(w, "RadioActualPitch")->setChecked(true);
   QCOMPARE(w->DrawDot(72), 478);
   QCOMPARE(w->DotOffset(), 0);
-  w->ButtonStop->click();
-  QVERIFY(!w->Oval1->isVisibleTo(w));
+  control<QPushButton>(w, "ButtonStop")->click();
+  QVERIFY(!control<ShapeWidget>(w, "Oval1")->isVisibleTo(w));
 }
 
 QTEST_MAIN(PlaybackTest)

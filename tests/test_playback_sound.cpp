@@ -3,6 +3,7 @@
 #include "AudioAnalysis.h"
 #include "FakeAudioDevice.h"
 #include "HeardRow.h"
+#include "MainWindowControls.h"
 #include "mainwindow/IntSelBox.h"
 #include "mainwindow/Window1.h"
 #include "platform/FluidSynthPlayer.h"
@@ -40,15 +41,15 @@ void PlaybackSoundTest::rowSoundsAtItsPitchesAndTempo() {
 
   // Seconds and thirds only, so that every note of the row is a clear step from the last.
   for (int i = 0; i < 12; ++i)
-    if (w->IntSelBox(i)->isChecked() != (i >= 1 && i <= 3)) w->IntSelBox_MouseUp(i, 7, 7);
-  w->SliderTempo->setValue(2700);  // 400 ms a note, 150 beats per minute
-  w->ButtonNew->click();
+    if (intSelBox(w, i)->isChecked() != (i >= 1 && i <= 3)) w->IntSelBox_MouseUp(i, 7, 7);
+  control<QSlider>(w, "SliderTempo")->setValue(2700);  // 400 ms a note, 150 beats per minute
+  control<QPushButton>(w, "ButtonNew")->click();
   const int periodMs = 400;
   const int notes = w->NumInts() + 1;
   device.takeCapture();  // drop what came before
 
-  w->ButtonPlay->click();
-  QTRY_VERIFY_WITH_TIMEOUT(w->ButtonPlay->isEnabled(), 10000);
+  control<QPushButton>(w, "ButtonPlay")->click();
+  QTRY_VERIFY_WITH_TIMEOUT(control<QPushButton>(w, "ButtonPlay")->isEnabled(), 10000);
   // The released last note fades: the device has taken 700 ms more of the player's sound.
   const std::int64_t ended = player->nowMs();
   QVERIFY2(QTest::qWaitFor([&] { return player->nowMs() >= ended + 700; }, 10000), "the player's clock stands still");

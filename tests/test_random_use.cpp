@@ -1,5 +1,6 @@
 // Random use of the whole application from a seed, checking after every action that it is sound.
 // VANTELO_RANDOM_SEEDS (comma-separated) and VANTELO_RANDOM_ACTIONS (per seed) make longer runs.
+#include "MainWindowControls.h"
 #include "RecordingPlayer.h"
 #include "app/Menu.h"
 #include "app/WindowLinks.h"
@@ -45,7 +46,7 @@ Run useAtRandom(unsigned seed, int actions) {
   run.trace = user.trace();
   for (QWidget* top : QApplication::topLevelWidgets())
     if (top != main && top->isVisible()) top->close();
-  main->ButtonStop->click();
+  control<QPushButton>(main, "ButtonStop")->click();
   run.left = RecordingPlayer::latest()->sounding();
   delete main;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,5 +1,6 @@
 // Judging answers, scoring checks, the statistics series and the time texts.
 #include "Answers.h"
+#include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "controls/AutoButton.h"
 #include "mainwindow/IntBox.h"
@@ -18,7 +19,7 @@ struct TestModeFixture : WindowFixture {
   QDateTime now = QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0));
   TestModeFixture() {
     w->clock = [this] { return now; };
-    w->selectRadio(w->RadioTest);
+    w->selectRadio(control<QRadioButton>(w, "RadioTest"));
     pressNew();
   }
   void after(double seconds) { now = now.addMSecs(static_cast<qint64>(seconds * 1000)); }
@@ -43,13 +44,13 @@ class ScoringTest : public QObject {
 
 void ScoringTest::runningTime() {
   WindowFixture f;
-  QCOMPARE(f.w->StaticMinutes->text(), QString("Running for 0 minutes"));
+  QCOMPARE(control<QLabel>(f.w, "StaticMinutes")->text(), QString("Running for 0 minutes"));
   f.w->TimerMinutes_Action();
-  QCOMPARE(f.w->StaticMinutes->text(), QString("Running for 1 minute"));
+  QCOMPARE(control<QLabel>(f.w, "StaticMinutes")->text(), QString("Running for 1 minute"));
   f.w->TimerMinutes_Action();
-  QCOMPARE(f.w->StaticMinutes->text(), QString("Running for 2 minutes"));
-  QCOMPARE(f.w->TimerMinutes->interval(), 60000);
-  QVERIFY(f.w->TimerMinutes->isActive());
+  QCOMPARE(control<QLabel>(f.w, "StaticMinutes")->text(), QString("Running for 2 minutes"));
+  QCOMPARE(control<QTimer>(f.w, "TimerMinutes")->interval(), 60000);
+  QVERIFY(control<QTimer>(f.w, "TimerMinutes")->isActive());
 }
 
 void ScoringTest::partScoreRoundsHalfUp() {
@@ -57,17 +58,17 @@ void ScoringTest::partScoreRoundsHalfUp() {
   Window1* w = f.w;
   for (int k = 0; k < 3; ++k) Answers::rightInterval(w, k);
   QCOMPARE(Answers::ticks(w), 3);
-  QVERIFY(!w->IntBox(0)->isVisibleTo(w) || w->IntBox(0)->isChecked());
-  w->ButtonCheck->click();
+  QVERIFY(!intBox(w, 0)->isVisibleTo(w) || intBox(w, 0)->isChecked());
+  control<QPushButton>(w, "ButtonCheck")->click();
   QCOMPARE(w->results().Scores()[0], 37.5);
-  QCOMPARE(w->StaticScore->text(), QString("38%"));
-  QCOMPARE(w->StaticAvScore->text(), QString("38%"));
+  QCOMPARE(control<QLabel>(w, "StaticScore")->text(), QString("38%"));
+  QCOMPARE(control<QLabel>(w, "StaticAvScore")->text(), QString("38%"));
   QCOMPARE(w->results().TimeTo100s()[0], 800.0);
   QCOMPARE(w->results().Average100s()[0], 800.0);
-  QCOMPARE(w->StaticTestTime->text(), QString());
-  QVERIFY(w->ButtonCheck->isEnabled());
-  QVERIFY(w->PushStats->isVisibleTo(w));
-  for (int k = 0; k < 4; ++k) QVERIFY(w->IntBox(k)->isVisibleTo(w) && w->NoteBox(k + 1)->isVisibleTo(w));
+  QCOMPARE(control<QLabel>(w, "StaticTestTime")->text(), QString());
+  QVERIFY(control<QPushButton>(w, "ButtonCheck")->isEnabled());
+  QVERIFY(control<AutoButton>(w, "PushStats")->isVisibleTo(w));
+  for (int k = 0; k < 4; ++k) QVERIFY(intBox(w, k)->isVisibleTo(w) && noteBox(w, k + 1)->isVisibleTo(w));
   QCOMPARE(w->results().Counter1(), 1);
 }
 
@@ -76,29 +77,29 @@ void ScoringTest::perfectCheckRecordsTheTime() {
   Window1* w = f.w;
   Answers::allRight(w);
   f.after(75.9);  // whole seconds of the clock: 75
-  w->ButtonCheck->click();
-  QCOMPARE(w->StaticScore->text(), QString("100%"));
+  control<QPushButton>(w, "ButtonCheck")->click();
+  QCOMPARE(control<QLabel>(w, "StaticScore")->text(), QString("100%"));
   QCOMPARE(w->results().TimeTo100s()[0], 525.0);
-  QCOMPARE(w->StaticTestTime->text(), QString("1.2 min."));
+  QCOMPARE(control<QLabel>(w, "StaticTestTime")->text(), QString("1.2 min."));
   QCOMPARE(w->results().Average100s()[0], 525.0);
-  QCOMPARE(w->StaticAvTime->text(), QString("1.2 min."));
-  QVERIFY(!w->ButtonCheck->isEnabled());
+  QCOMPARE(control<QLabel>(w, "StaticAvTime")->text(), QString("1.2 min."));
+  QVERIFY(!control<QPushButton>(w, "ButtonCheck")->isEnabled());
   f.pressNew();
-  QVERIFY(w->ButtonCheck->isEnabled());
-  QCOMPARE(w->StaticScore->text(), QString("---%"));
-  QCOMPARE(w->StaticTestTime->text(), QString());
-  QCOMPARE(w->StaticAvTime->text(), QString("1.2 min."));
+  QVERIFY(control<QPushButton>(w, "ButtonCheck")->isEnabled());
+  QCOMPARE(control<QLabel>(w, "StaticScore")->text(), QString("---%"));
+  QCOMPARE(control<QLabel>(w, "StaticTestTime")->text(), QString());
+  QCOMPARE(control<QLabel>(w, "StaticAvTime")->text(), QString("1.2 min."));
 }
 
 void ScoringTest::perfectWithinTheSameSecondIsLeftOutOfTheMeanTime() {
   TestModeFixture f;
   Window1* w = f.w;
   Answers::allRight(w);
-  w->ButtonCheck->click();
+  control<QPushButton>(w, "ButtonCheck")->click();
   QCOMPARE(w->results().TimeTo100s()[0], 600.0);
-  QCOMPARE(w->StaticTestTime->text(), QString("0 sec."));
+  QCOMPARE(control<QLabel>(w, "StaticTestTime")->text(), QString("0 sec."));
   QCOMPARE(w->results().Average100s()[0], 800.0);
-  QCOMPARE(w->StaticAvTime->text(), QString());
+  QCOMPARE(control<QLabel>(w, "StaticAvTime")->text(), QString());
 }
 
 void ScoringTest::timeCountsWholeSecondsOfTheClock_data() {
@@ -121,12 +122,12 @@ void ScoringTest::timeCountsWholeSecondsOfTheClock() {
   Window1* w = f.w;
   QDateTime now(QDate(2026, 12, 12), QTime(10, 0, 0, newAtMs));
   w->clock = [&now] { return now; };
-  w->selectRadio(w->RadioTest);
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
   f.pressNew();
   Answers::allRight(w);
   now = now.addMSecs(takenMs);
-  w->ButtonCheck->click();
-  QCOMPARE(w->StaticTestTime->text(), time);
+  control<QPushButton>(w, "ButtonCheck")->click();
+  QCOMPARE(control<QLabel>(w, "StaticTestTime")->text(), time);
   QCOMPARE(w->results().TimeTo100s()[0], stored);
 }
 
@@ -134,22 +135,22 @@ void ScoringTest::meanTimeCoversTheTimedChecksOnly() {
   TestModeFixture f;
   Window1* w = f.w;
   f.after(10);
-  w->ButtonCheck->click();  // nothing answered: 0 %, untimed
+  control<QPushButton>(w, "ButtonCheck")->click();  // nothing answered: 0 %, untimed
   Answers::allRight(w);
   f.after(20);
-  w->ButtonCheck->click();  // 100 % after 30 s
+  control<QPushButton>(w, "ButtonCheck")->click();  // 100 % after 30 s
   f.pressNew();
   Answers::allRight(w);
   f.after(90);
-  w->ButtonCheck->click();  // 100 % after 90 s
+  control<QPushButton>(w, "ButtonCheck")->click();  // 100 % after 90 s
   QCOMPARE(w->results().Counter1(), 3);
   QCOMPARE(w->results().Scores()[0], 0.0);
   QCOMPARE(w->results().AverageScores()[2], 200.0 / 3);
   QCOMPARE(w->results().TimeTo100s()[1], 570.0);
   QCOMPARE(w->results().TimeTo100s()[2], 510.0);
   QCOMPARE(w->results().Average100s()[2], 540.0);
-  QCOMPARE(w->StaticAvTime->text(), QString("1 min."));
-  QCOMPARE(w->StaticAvScore->text(), QString("67%"));
+  QCOMPARE(control<QLabel>(w, "StaticAvTime")->text(), QString("1 min."));
+  QCOMPARE(control<QLabel>(w, "StaticAvScore")->text(), QString("67%"));
 }
 
 void ScoringTest::twoChecksOfTheSameAnswersFillTwoSlots() {
@@ -157,8 +158,8 @@ void ScoringTest::twoChecksOfTheSameAnswersFillTwoSlots() {
   Window1* w = f.w;
   Answers::rightInterval(w, 0);
   Answers::rightNote(w, 1);
-  w->ButtonCheck->click();
-  w->ButtonCheck->click();
+  control<QPushButton>(w, "ButtonCheck")->click();
+  control<QPushButton>(w, "ButtonCheck")->click();
   QCOMPARE(w->results().Counter1(), 2);
   QCOMPARE(w->results().Scores()[0], 25.0);
   QCOMPARE(w->results().Scores()[1], 25.0);
@@ -172,17 +173,17 @@ void ScoringTest::noteIsJudgedAgainstTheUsersOwnInterval() {
   f.script({0.5, 17.5 / 25});  // start on middle C, then +5
   f.pressNew();
   QCOMPARE(w->row().NOffset[1], 5);
-  QCOMPARE(w->NoteMenu(0)->currentText(), QString("C"));
-  w->IntMenu(0)->choose(8);  // "+M3", wrong
-  QCOMPARE(w->IntMenu(0)->currentText(), QString("+M3"));
-  QVERIFY(!w->IntBox(0)->isChecked());
-  w->NoteMenu(1)->choose(5);  // "E": a major third above C
-  QVERIFY(w->NoteBox(1)->isChecked());
-  w->IntMenu(0)->choose(7);  // "+P4", right: the E is now wrong
-  QVERIFY(w->IntBox(0)->isChecked());
-  QVERIFY(!w->NoteBox(1)->isChecked());
-  w->IntMenu(0)->choose(12);  // "----" is never right
-  QVERIFY(!w->IntBox(0)->isChecked());
+  QCOMPARE(noteMenu(w, 0)->currentText(), QString("C"));
+  intMenu(w, 0)->choose(8);  // "+M3", wrong
+  QCOMPARE(intMenu(w, 0)->currentText(), QString("+M3"));
+  QVERIFY(!intBox(w, 0)->isChecked());
+  noteMenu(w, 1)->choose(5);  // "E": a major third above C
+  QVERIFY(noteBox(w, 1)->isChecked());
+  intMenu(w, 0)->choose(7);  // "+P4", right: the E is now wrong
+  QVERIFY(intBox(w, 0)->isChecked());
+  QVERIFY(!noteBox(w, 1)->isChecked());
+  intMenu(w, 0)->choose(12);  // "----" is never right
+  QVERIFY(!intBox(w, 0)->isChecked());
 }
 
 void ScoringTest::unansweredNoteKeepsItsMarkAndCountsAsA() {
@@ -190,22 +191,22 @@ void ScoringTest::unansweredNoteKeepsItsMarkAndCountsAsA() {
   Window1* w = f.w;
   Answers::allRight(w);
   QCOMPARE(Answers::ticks(w), 8);
-  w->NoteMenu(2)->choose(0);  // taken back to "--": its box stays ticked
-  QVERIFY(w->NoteBox(2)->isChecked());
+  noteMenu(w, 2)->choose(0);  // taken back to "--": its box stays ticked
+  QVERIFY(noteBox(w, 2)->isChecked());
   // The note after "--" is judged as if "--" were A: a minor third up from A is C.
-  w->IntMenu(2)->choose(9);  // "+m3"
-  w->NoteMenu(3)->choose(9);  // "C"
-  QVERIFY(w->NoteBox(3)->isChecked());
-  w->NoteMenu(3)->choose(8);  // "Db"
-  QVERIFY(!w->NoteBox(3)->isChecked());
+  intMenu(w, 2)->choose(9);  // "+m3"
+  noteMenu(w, 3)->choose(9);  // "C"
+  QVERIFY(noteBox(w, 3)->isChecked());
+  noteMenu(w, 3)->choose(8);  // "Db"
+  QVERIFY(!noteBox(w, 3)->isChecked());
 }
 
 void ScoringTest::answersInPracticeAreMarkedAtOnce() {
   WindowFixture f;
   Window1* w = f.w;
   Answers::rightInterval(w, 1);
-  QVERIFY(w->IntBox(1)->isChecked() && w->IntBox(1)->isVisibleTo(w));
-  QVERIFY(!w->ButtonCheck->isEnabled());
+  QVERIFY(intBox(w, 1)->isChecked() && intBox(w, 1)->isVisibleTo(w));
+  QVERIFY(!control<QPushButton>(w, "ButtonCheck")->isEnabled());
   QVERIFY(w->Dirty());
 }
 

@@ -1,5 +1,6 @@
 // The sharp/flat switch: its faces while pressed and dragged, which release chooses a spelling, and
 // the renaming of the note pop-ups with every selection kept.
+#include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "engine/Vocabulary.h"
 #include "mainwindow/NoteBox.h"
@@ -101,25 +102,26 @@ void SharpFlatTest::renamingKeepsEverySelection() {
   WindowFixture f;
   Window1* w = f.w;
   // Every pop-up, shown or hidden, with a different name; "Db" in column 1, "--" in column 10.
-  for (int k = 0; k <= 10; ++k) w->NoteMenu(k)->setCurrentIndex(k == 1 ? 8 : (k * 5) % 13);
-  w->NoteMenu(10)->setCurrentIndex(0);
-  QCOMPARE(w->NoteMenu(1)->currentText(), QString("Db"));
+  for (int k = 0; k <= 10; ++k) noteMenu(w, k)->setCurrentIndex(k == 1 ? 8 : (k * 5) % 13);
+  noteMenu(w, 10)->setCurrentIndex(0);
+  QCOMPARE(noteMenu(w, 1)->currentText(), QString("Db"));
   std::array<bool, 11> ticks{};
-  for (int k = 0; k <= 10; ++k) ticks[k] = w->NoteBox(k)->isChecked();
+  for (int k = 0; k <= 10; ++k) ticks[k] = noteBox(w, k)->isChecked();
 
-  const auto clickHalf = [w](int x) { QTest::mouseClick(w->ShFlButton1, Qt::LeftButton, {}, QPoint(x, 9)); };
+  auto* sharpFlat = control<ShFlButton>(w, "ShFlButton1");
+  const auto clickHalf = [sharpFlat](int x) { QTest::mouseClick(sharpFlat, Qt::LeftButton, {}, QPoint(x, 9)); };
   for (const int x : {7, 7, 20}) {  // sharps, sharps again, flats
     clickHalf(x);
     const QStringList& names = x < 15 ? Vocabulary::noteNamesSharp() : Vocabulary::noteNamesFlat();
     for (int k = 0; k <= 10; ++k) {
       const int selected = k == 1 ? 8 : (k == 10 ? 0 : (k * 5) % 13);
-      QCOMPARE(w->NoteMenu(k)->currentIndex(), selected);
-      QCOMPARE(w->NoteMenu(k)->count(), 13);
-      for (int i = 0; i < 13; ++i) QCOMPARE(w->NoteMenu(k)->itemText(i), names.at(i));
-      QCOMPARE(w->NoteBox(k)->isChecked(), ticks[k]);
+      QCOMPARE(noteMenu(w, k)->currentIndex(), selected);
+      QCOMPARE(noteMenu(w, k)->count(), 13);
+      for (int i = 0; i < 13; ++i) QCOMPARE(noteMenu(w, k)->itemText(i), names.at(i));
+      QCOMPARE(noteBox(w, k)->isChecked(), ticks[k]);
     }
-    QCOMPARE(w->NoteMenu(1)->currentText(), QString(x < 15 ? "C#" : "Db"));
-    QCOMPARE(w->NoteMenu(10)->currentText(), QString("--"));
+    QCOMPARE(noteMenu(w, 1)->currentText(), QString(x < 15 ? "C#" : "Db"));
+    QCOMPARE(noteMenu(w, 10)->currentText(), QString("--"));
   }
   // Renaming is not an answer: the row is still untouched.
   QVERIFY(!w->Dirty());

@@ -1,4 +1,5 @@
 // Start-up: the splash, the main window built out of sight, the hand-over, and quitting.
+#include "MainWindowControls.h"
 #include "RecordingPlayer.h"
 #include "app/App.h"
 #include "app/StartupScreen.h"
@@ -69,29 +70,29 @@ void StartupTest::mainWindowIsReadyAndHiddenBehindTheSplash() {
 
   QCOMPARE(w->NumInts(), 4);
   QCOMPARE(w->LastNumInts(), 4);
-  for (int k = 0; k < 10; ++k) QCOMPARE(w->IntMenu(k)->isVisibleTo(w), k < 4);
-  for (int k = 0; k < 11; ++k) QCOMPARE(w->NoteMenu(k)->isVisibleTo(w), k < 5);
-  QCOMPARE(w->GroupBox5->width(), 285);
+  for (int k = 0; k < 10; ++k) QCOMPARE(intMenu(w, k)->isVisibleTo(w), k < 4);
+  for (int k = 0; k < 11; ++k) QCOMPARE(noteMenu(w, k)->isVisibleTo(w), k < 5);
+  QCOMPARE(control<QGroupBox>(w, "GroupBox5")->width(), 285);
   QCOMPARE(w->Range(), 12);
-  QCOMPARE(w->SliderRange->value(), 12);
-  QCOMPARE(w->SliderTempo->value(), 2100);
-  QCOMPARE(w->StaticText1->text(), QString("60"));
+  QCOMPARE(control<QSlider>(w, "SliderRange")->value(), 12);
+  QCOMPARE(control<QSlider>(w, "SliderTempo")->value(), 2100);
+  QCOMPARE(control<QLabel>(w, "StaticText1")->text(), QString("60"));
   QCOMPARE(w->sequencer().periodMs(), 1000);
-  QCOMPARE(w->SliderRepeat->value(), 0);
+  QCOMPARE(control<QSlider>(w, "SliderRepeat")->value(), 0);
   QCOMPARE(w->sequencer().repeats(), 2);
-  QVERIFY(w->RadioPractice->isChecked());
-  QVERIFY(w->RadioActualPitch->isChecked());
-  QVERIFY(!w->RadioActualPitch->isEnabled());
-  QVERIFY(!w->BoxMouse->isChecked());
+  QVERIFY(control<QRadioButton>(w, "RadioPractice")->isChecked());
+  QVERIFY(control<QRadioButton>(w, "RadioActualPitch")->isChecked());
+  QVERIFY(!control<QRadioButton>(w, "RadioActualPitch")->isEnabled());
+  QVERIFY(!control<QCheckBox>(w, "BoxMouse")->isChecked());
   QCOMPARE(w->IntSelTally(), 12);
-  QVERIFY(w->ButtonPlay->isEnabled() && w->ButtonPlay->isDefault());
-  QVERIFY(!w->ButtonStop->isEnabled());
-  QVERIFY(!w->ButtonCheck->isEnabled());
-  QVERIFY(!w->StaticText43->isVisibleTo(w));
-  QVERIFY(!w->NoteLight(11)->isVisibleTo(w));
-  QVERIFY(!w->NoteBox(0)->isVisibleTo(w));
+  QVERIFY(control<QPushButton>(w, "ButtonPlay")->isEnabled() && control<QPushButton>(w, "ButtonPlay")->isDefault());
+  QVERIFY(!control<QPushButton>(w, "ButtonStop")->isEnabled());
+  QVERIFY(!control<QPushButton>(w, "ButtonCheck")->isEnabled());
+  QVERIFY(!control<QLabel>(w, "StaticText43")->isVisibleTo(w));
+  QVERIFY(!noteLight(w, 11)->isVisibleTo(w));
+  QVERIFY(!noteBox(w, 0)->isVisibleTo(w));
   QVERIFY(w->TestStart().isValid());
-  QCOMPARE(w->content()->size(), QSize(751, 680));
+  QCOMPARE(control<PictureCanvas>(w, "content")->size(), QSize(751, 680));
   QCOMPARE(w->windowTitle(), QString("Brenk's Vantelo"));
   QCOMPARE(RecordingPlayer::latest()->program(), 1);
   splash->close();
@@ -124,10 +125,10 @@ void StartupTest::clickBeforeTheMainWindowExistsCreatesItFullySetUp() {
   QTest::mouseClick(splash.data(), Qt::LeftButton);
   Window1* w = Window1::existing();
   QVERIFY(w && w->isVisible());
-  QVERIFY(w->RadioPractice->isChecked());
+  QVERIFY(control<QRadioButton>(w, "RadioPractice")->isChecked());
   QCOMPARE(w->NumInts(), 4);
-  QCOMPARE(w->StaticText1->text(), QString("60"));
-  QVERIFY(w->ButtonPlay->isEnabled());
+  QCOMPARE(control<QLabel>(w, "StaticText1")->text(), QString("60"));
+  QVERIFY(control<QPushButton>(w, "ButtonPlay")->isEnabled());
   QTest::qWait(50);  // the scheduled opening step finds the window and leaves it shown
   QCOMPARE(Window1::existing(), w);
   QVERIFY(w->isVisible());

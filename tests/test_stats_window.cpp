@@ -2,6 +2,7 @@
 // repaint the graphs, the help tags, and its connection to the main window's Stats button and checks.
 #include "Answers.h"
 #include "HelperChecks.h"
+#include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "app/StatisticsLink.h"
 #include "controls/AutoButton.h"
@@ -66,10 +67,10 @@ struct LinkedFixture : WindowFixture {
   LinkedFixture() {
     delete GraphWindow::existing();
     StatisticsLink::connect(w);
-    w->selectRadio(w->RadioTest);
+    w->selectRadio(control<QRadioButton>(w, "RadioTest"));
     pressNew();
   }
-  void check() { w->ButtonCheck->click(); }
+  void check() { control<QPushButton>(w, "ButtonCheck")->click(); }
   void pressStats(std::initializer_list<int> held = {}) {
     for (int key : held) HeldKeys::instance().setHeldForTests(key, true);
     w->PushStats_Action();
@@ -471,7 +472,7 @@ void StatsWindowTest::practiceModeClosesTheWindow() {
   f.check();
   f.pressStats();
   QVERIFY(f.w->StatsOpen());
-  f.w->selectRadio(f.w->RadioPractice);
+  f.w->selectRadio(control<QRadioButton>(f.w, "RadioPractice"));
   QVERIFY(!f.w->StatsOpen());
   QVERIFY(waitForDeletion());
 }
@@ -479,16 +480,16 @@ void StatsWindowTest::practiceModeClosesTheWindow() {
 void StatsWindowTest::mouseTipsSwitchReachesTheOpenWindowOnly() {
   LinkedFixture f;
   f.check();
-  f.w->BoxMouse->setChecked(true);
+  control<QCheckBox>(f.w, "BoxMouse")->setChecked(true);
   f.pressStats();
   QCOMPARE(f.stats()->ResetButton->toolTip(), QString("Closes this Stats Window"));
-  f.w->BoxMouse->setChecked(false);
+  control<QCheckBox>(f.w, "BoxMouse")->setChecked(false);
   QCOMPARE(f.stats()->ResetButton->toolTip(), QString());
-  f.w->BoxMouse->setChecked(true);
+  control<QCheckBox>(f.w, "BoxMouse")->setChecked(true);
   QCOMPARE(f.stats()->CheckTicks->toolTip(), QString("Draws dots at the intersection of each entry."));
   f.stats()->close();
   QVERIFY(waitForDeletion());
-  f.w->BoxMouse->setChecked(false);
+  control<QCheckBox>(f.w, "BoxMouse")->setChecked(false);
   f.pressStats();
   QCOMPARE(f.stats()->ResetButton->toolTip(), QString());
 }

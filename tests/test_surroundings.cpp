@@ -6,6 +6,7 @@
 #include "Answers.h"
 #include "FakeAudioDevice.h"
 #include "HelperChecks.h"
+#include "MainWindowControls.h"
 #include "RecordingPlayer.h"
 #include "app/App.h"
 #include "controls/StaticURL.h"
@@ -67,24 +68,24 @@ Window1* startApplication() {
 // A user's round: a row played to its end at 600 beats per minute, a row stopped halfway, and a
 // row answered and checked in Test mode.
 void useTheMainWindow(Window1* w) {
-  w->SliderTempo->setValue(3000);
-  w->ButtonNew->click();
-  w->ButtonPlay->click();
-  QVERIFY(!w->ButtonPlay->isEnabled() && w->ButtonStop->isEnabled());
-  QTRY_VERIFY_WITH_TIMEOUT(w->ButtonPlay->isEnabled(), 20000);
-  w->ButtonPlay->click();
+  control<QSlider>(w, "SliderTempo")->setValue(3000);
+  control<QPushButton>(w, "ButtonNew")->click();
+  control<QPushButton>(w, "ButtonPlay")->click();
+  QVERIFY(!control<QPushButton>(w, "ButtonPlay")->isEnabled() && control<QPushButton>(w, "ButtonStop")->isEnabled());
+  QTRY_VERIFY_WITH_TIMEOUT(control<QPushButton>(w, "ButtonPlay")->isEnabled(), 20000);
+  control<QPushButton>(w, "ButtonPlay")->click();
   QTest::qWait(150);
-  w->ButtonStop->click();
-  QVERIFY(w->ButtonPlay->isEnabled() && !w->ButtonStop->isEnabled());
+  control<QPushButton>(w, "ButtonStop")->click();
+  QVERIFY(control<QPushButton>(w, "ButtonPlay")->isEnabled() && !control<QPushButton>(w, "ButtonStop")->isEnabled());
 
-  w->selectRadio(w->RadioTest);
-  w->ButtonNew->click();
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
+  control<QPushButton>(w, "ButtonNew")->click();
   Answers::allRight(w);
   const int checks = w->results().Counter1();
-  w->ButtonCheck->click();
-  QCOMPARE(w->StaticScore->text(), QString("100%"));
+  control<QPushButton>(w, "ButtonCheck")->click();
+  QCOMPARE(control<QLabel>(w, "StaticScore")->text(), QString("100%"));
   QCOMPARE(w->results().Counter1(), checks + 1);
-  w->selectRadio(w->RadioPractice);
+  w->selectRadio(control<QRadioButton>(w, "RadioPractice"));
 }
 
 // Closes the main window as the user does and runs the event loop to its end: the exit code, or
@@ -210,8 +211,8 @@ void SurroundingsTest::soundFaults() {
   // Past the retry pause, a row tries the device again (without a SoundFont nothing ever does).
   const int attempts = device.openAttempts();
   const auto playRow = [w] {
-    w->ButtonPlay->click();
-    return QTest::qWaitFor([w] { return w->ButtonPlay->isEnabled(); }, 20000);
+    control<QPushButton>(w, "ButtonPlay")->click();
+    return QTest::qWaitFor([w] { return control<QPushButton>(w, "ButtonPlay")->isEnabled(); }, 20000);
   };
   if (player->isReady())
     QVERIFY2(QTest::qWaitFor([&] { return playRow() && device.openAttempts() > attempts; }, 20000),
@@ -266,7 +267,7 @@ void SurroundingsTest::missingPictures() {
   w->AboutZORV_Action();
   w->ZORVLic_Action();
   w->Instructionsmenu_Action();
-  w->selectRadio(w->RadioTest);
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
   emit w->statisticsWindowRequested();
   for (QWidget* window : std::initializer_list<QWidget*>{AquaAboutBox::existing(), License::existing(),
                                                            InfoWindow::existing(), GraphWindow::existing()}) {

@@ -7,6 +7,7 @@
 #include "Answers.h"
 #include "FakeAudioDevice.h"
 #include "HelperChecks.h"
+#include "MainWindowControls.h"
 #include "ResidentMemory.h"
 #include "app/App.h"
 #include "app/WindowLinks.h"
@@ -101,9 +102,9 @@ void LeakSessionTest::initTestCase() {
   QVERIFY(QTest::qWaitForWindowExposed(w_));
   QVERIFY(QTest::qWaitFor([this] { return player_->isReady() || player_->hasFailed(); }, 20000));
   if (player_->hasFailed()) qWarning("no SoundFont: the rows play silently");
-  w_->SliderTempo->setValue(3000);  // 600 beats per minute
-  w_->SliderInt->setValue(2);
-  w_->selectRadio(w_->RadioTest);
+  control<QSlider>(w_, "SliderTempo")->setValue(3000);  // 600 beats per minute
+  control<QSlider>(w_, "SliderInt")->setValue(2);
+  w_->selectRadio(control<QRadioButton>(w_, "RadioTest"));
 }
 
 void LeakSessionTest::openAndCloseEveryWindow() {
@@ -116,7 +117,7 @@ void LeakSessionTest::openAndCloseEveryWindow() {
   for (QWidget* window : {about.data(), licence.data(), info.data(), stats.data()}) window->close();
 
   // New with no interval ticked waits on the alert until its OK.
-  w_->selectRadio(w_->ButtonNone);
+  w_->selectRadio(control<QRadioButton>(w_, "ButtonNone"));
   bool alerted = false;
   QTimer answer, guard;  // the guard fails the test instead of hanging it
   answer.setSingleShot(true);
@@ -132,8 +133,8 @@ void LeakSessionTest::openAndCloseEveryWindow() {
   });
   answer.start(0);
   guard.start(5000);
-  w_->ButtonNew->click();
-  w_->selectRadio(w_->ButtonAll);
+  control<QPushButton>(w_, "ButtonNew")->click();
+  w_->selectRadio(control<QRadioButton>(w_, "ButtonAll"));
   settle();
   QVERIFY(alerted);
   QCOMPARE(AlertWindow::existing(), nullptr);
@@ -141,17 +142,17 @@ void LeakSessionTest::openAndCloseEveryWindow() {
 }
 
 void LeakSessionTest::playRow(bool toTheEnd) {
-  w_->ButtonNew->click();
-  w_->ButtonPlay->click();
+  control<QPushButton>(w_, "ButtonNew")->click();
+  control<QPushButton>(w_, "ButtonPlay")->click();
   if (toTheEnd) {
-    QTRY_VERIFY_WITH_TIMEOUT(w_->ButtonPlay->isEnabled(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(control<QPushButton>(w_, "ButtonPlay")->isEnabled(), 10000);
   } else {
     QTest::qWait(60);
-    w_->ButtonStop->click();
+    control<QPushButton>(w_, "ButtonStop")->click();
   }
   Answers::allRight(w_);
-  w_->ButtonCheck->click();
-  QCOMPARE(w_->StaticScore->text(), QString("100%"));
+  control<QPushButton>(w_, "ButtonCheck")->click();
+  QCOMPARE(control<QLabel>(w_, "StaticScore")->text(), QString("100%"));
 }
 
 void LeakSessionTest::session() {
@@ -180,7 +181,7 @@ void LeakSessionTest::session() {
 }
 
 void LeakSessionTest::cleanupTestCase() {
-  w_->ButtonStop->click();
+  control<QPushButton>(w_, "ButtonStop")->click();
   delete w_;  // and its player, which closes the device
   settle();
   QVERIFY(!device_.isOpen());

@@ -1,6 +1,7 @@
 // Saves PNGs of the keyboard and note display and of the sharp/flat switch, for looking at them:
 //   screenshots_keyboard OUTPUT_DIR   (run under Xvfb or with QT_QPA_PLATFORM=offscreen)
 #include "KeyboardPointer.h"
+#include "MainWindowControls.h"
 #include "Screenshots.h"
 #include "RecordingPlayer.h"
 #include "controls/DesignLook.h"
@@ -49,39 +50,40 @@ int main(int argc, char* argv[]) {
   RecordingPlayer::installAsDefault();
 
   Window1* w = Window1::instance();
+  PictureCanvas* content = control<PictureCanvas>(w, "content");
   w->show();
   settle();
 
   // Show Notes on, E above middle C held on the keyboard and the dot of a light on the second note.
-  w->BoxShow->setChecked(true);
+  control<QCheckBox>(w, "BoxShow")->setChecked(true);
   KeyboardPointer::press(w, KeyboardPointer::visibleCentre(40));
-  QTest::mousePress(w->NoteLight(1), Qt::LeftButton);
+  QTest::mousePress(noteLight(w, 1), Qt::LeftButton);
   settle();
   const QImage held = w->grab().toImage();
   save(held, out + "/keyboard-shownotes-held.png");
-  save(zoomed(w->content()->grab().toImage(), QRect(20, 400, 360, 120), 3), out + "/keyboard-shownotes-held-zoom.png");
-  QTest::mouseRelease(w->NoteLight(1), Qt::LeftButton);
+  save(zoomed(content->grab().toImage(), QRect(20, 400, 360, 120), 3), out + "/keyboard-shownotes-held-zoom.png");
+  QTest::mouseRelease(noteLight(w, 1), Qt::LeftButton);
   KeyboardPointer::release(w, QPoint(10, 10));
   // A black key held, Start on C chosen.
-  w->RadioStartOnC->setChecked(true);
+  control<QRadioButton>(w, "RadioStartOnC")->setChecked(true);
   KeyboardPointer::press(w, KeyboardPointer::visibleCentre(42));
   settle();
-  save(zoomed(w->content()->grab().toImage(), QRect(360, 400, 360, 120), 3), out + "/keyboard-black-held-zoom.png");
+  save(zoomed(content->grab().toImage(), QRect(360, 400, 360, 120), 3), out + "/keyboard-black-held-zoom.png");
   KeyboardPointer::release(w, QPoint(10, 10));
-  w->BoxShow->setChecked(false);
+  control<QCheckBox>(w, "BoxShow")->setChecked(false);
   settle();
-  save(zoomed(w->content()->grab().toImage(), QRect(20, 400, 720, 120), 1), out + "/keyboard-shownotes-off.png");
+  save(zoomed(content->grab().toImage(), QRect(20, 400, 720, 120), 1), out + "/keyboard-shownotes-off.png");
 
   // Test mode: the message while the keyboard is held.
-  w->selectRadio(w->RadioTest);
+  w->selectRadio(control<QRadioButton>(w, "RadioTest"));
   KeyboardPointer::press(w, QPoint(340, 470));
   settle();
   save(w->grab().toImage(), out + "/keyboard-test-held.png");
   KeyboardPointer::release(w, QPoint(340, 470));
-  w->selectRadio(w->RadioPractice);
+  w->selectRadio(control<QRadioButton>(w, "RadioPractice"));
 
   // The switch's four faces, side by side, and the answer row spelt with sharps.
-  ShFlButton* button = w->ShFlButton1;
+  ShFlButton* button = control<ShFlButton>(w, "ShFlButton1");
   const QList<QImage> faces = {
       button->grab().toImage(),                                          // Flats, at rest
       switchFace(button, QPoint(20, 9), QPoint(20, 9), false),           // flatsd
@@ -95,9 +97,9 @@ int main(int argc, char* argv[]) {
     painter.drawImage(QPoint(i * 35 * 6, 0), faces[i].scaled(faces[i].size() * 6, Qt::IgnoreAspectRatio, Qt::FastTransformation));
   painter.end();
   save(strip, out + "/switch-faces.png");
-  for (int k = 1; k <= 4; ++k) w->NoteMenu(k)->setCurrentIndex(k * 2);
+  for (int k = 1; k <= 4; ++k) noteMenu(w, k)->setCurrentIndex(k * 2);
   settle();
-  save(zoomed(w->content()->grab().toImage(), QRect(20, 50, 460, 340), 2), out + "/switch-sharps-row.png");
+  save(zoomed(content->grab().toImage(), QRect(20, 50, 460, 340), 2), out + "/switch-sharps-row.png");
   delete w;
   return 0;
 }

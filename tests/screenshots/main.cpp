@@ -1,6 +1,7 @@
 // Saves a PNG of every window the application can build, for looking at the layouts:
 //   screenshots OUTPUT_DIR   (run under Xvfb or with QT_QPA_PLATFORM=offscreen)
 #include "Answers.h"
+#include "MainWindowControls.h"
 #include "Screenshots.h"
 #include "RecordingPlayer.h"
 #include "controls/AutoButton.h"
@@ -34,27 +35,27 @@ int main(int argc, char* argv[]) {
 
   Window1* main = Window1::instance();
   save(main, out + "/main-practice.png");
-  main->selectRadio(main->RadioTest);
+  main->selectRadio(control<QRadioButton>(main, "RadioTest"));
   save(main, out + "/main-test.png");
-  main->ButtonNew->click();
+  control<QPushButton>(main, "ButtonNew")->click();
   Answers::rightInterval(main, 0);
   Answers::rightNote(main, 1);
-  main->ButtonCheck->click();
+  control<QPushButton>(main, "ButtonCheck")->click();
   save(main, out + "/main-test-checked.png");
-  main->selectRadio(main->RadioPractice);
-  main->SliderInt->setValue(10);
-  main->ButtonNew->click();
-  main->BoxCheat->setChecked(true);
+  main->selectRadio(control<QRadioButton>(main, "RadioPractice"));
+  control<QSlider>(main, "SliderInt")->setValue(10);
+  control<QPushButton>(main, "ButtonNew")->click();
+  control<QCheckBox>(main, "BoxCheat")->setChecked(true);
   Answers::allRight(main);
-  main->IntMenu(3)->choose(0);
+  intMenu(main, 3)->choose(0);
   save(main, out + "/main-practice-answers.png");
 
   // The keyboard focus as Tab shows it, on a control of each kind that paints it.
   main->activateWindow();
   Screenshots::settle();
   main->setAttribute(Qt::WA_KeyboardFocusChange);  // as a Tab press leaves it
-  QWidget* const focusShots[] = {main->IntMenu(2), main->NoteBox(3), main->ShFlButton1,
-                                 main->AutoButton1, main->ListBox1, main->SliderTempo};
+  QWidget* const focusShots[] = {intMenu(main, 2),          noteBox(main, 3),        control(main, "ShFlButton1"),
+                                 control(main, "AutoButton1"), control(main, "ListBox1"), control(main, "SliderTempo")};
   const char* const focusNames[] = {"interval-popup", "note-mark", "switch", "help-button", "instrument-list", "slider"};
   for (int i = 0; i < 6; ++i) {
     focusShots[i]->setFocus(Qt::TabFocusReason);

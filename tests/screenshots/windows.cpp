@@ -1,5 +1,6 @@
 // Saves a PNG of the menu, the mouse tips and every auxiliary window, for looking at them:
 //   window_screenshots OUTPUT_DIR   (run under Xvfb or with QT_QPA_PLATFORM=offscreen)
+#include "MainWindowControls.h"
 #include "RecordingPlayer.h"
 #include "Screenshots.h"
 #include "app/Menu.h"
@@ -35,11 +36,12 @@ int main(int argc, char* argv[]) {
   help->popup(main->mapToGlobal(QPoint(0, 20)));
   save(help, out + "/menu-help-tips-off.png");
   help->hide();
-  main->BoxMouse->setChecked(true);
+  control<QCheckBox>(main, "BoxMouse")->setChecked(true);
   help->popup(main->mapToGlobal(QPoint(0, 20)));
   save(help, out + "/menu-help-tips-on.png");
   help->hide();
-  QToolTip::showText(main->SliderRange->mapToGlobal(QPoint(10, 10)), main->SliderRange->toolTip(), main->SliderRange);
+  QSlider* range = control<QSlider>(main, "SliderRange");
+  QToolTip::showText(range->mapToGlobal(QPoint(10, 10)), range->toolTip(), range);
   settle();
   for (QWidget* top : QApplication::topLevelWidgets())
     if (top->inherits("QTipLabel") && top->isVisible()) save(top, out + "/tip-range.png");

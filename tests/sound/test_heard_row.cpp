@@ -6,6 +6,7 @@
 #include "AudioAnalysis.h"
 #include "BusyCores.h"
 #include "HeardRow.h"
+#include "MainWindowControls.h"
 #include "MonitorRecorder.h"
 #include "app/App.h"
 #include "controls/InstrumentList.h"
@@ -65,12 +66,12 @@ void HeardRowTest::initTestCase() {
   QVERIFY(QTest::qWaitFor([player] { return player->isReady() || player->hasFailed(); }, 20000));
   QVERIFY2(player->isReady(), "the SoundFont did not load");
   // Marimba: struck and quickly decaying, so that every attack stands clear of the note before it.
-  w_->ListBox1->setCurrentRow(12);
+  control<InstrumentList>(w_, "ListBox1")->setCurrentRow(12);
   // Choosing an instrument reads its samples; once a note of it is heard, they are in.
   QVERIFY2(instrumentHeardAndGone(), "a note of the instrument was not heard, or did not die away");
   // Seconds and thirds only, so that every note of the row is a clear step from the last.
   for (int i = 0; i < 12; ++i)
-    if (w_->IntSelBox(i)->isChecked() != (i >= 1 && i <= 3)) w_->IntSelBox_MouseUp(i, 7, 7);
+    if (intSelBox(w_, i)->isChecked() != (i >= 1 && i <= 3)) w_->IntSelBox_MouseUp(i, 7, 7);
   std::mt19937 rng(2027);
   w_->row().setRandomSource([rng]() mutable { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); });
 }
@@ -88,10 +89,10 @@ void HeardRowTest::rowIsHeardAtItsPitchesAndTempo() {
   QFETCH(int, intervals);
   QFETCH(int, repeat);
   const double periodMs = 60000.0 / bpm;
-  w_->SliderTempo->setValue(3100 - int(periodMs));
-  w_->SliderInt->setValue(intervals);
-  w_->SliderRepeat->setValue(repeat);
-  w_->ButtonNew->click();
+  control<QSlider>(w_, "SliderTempo")->setValue(3100 - int(periodMs));
+  control<QSlider>(w_, "SliderInt")->setValue(intervals);
+  control<QSlider>(w_, "SliderRepeat")->setValue(repeat);
+  control<QPushButton>(w_, "ButtonNew")->click();
   // The notes heard: straight through, or each interval's two notes struck `repeat` times over.
   QList<int> expected;
   for (int k = 1; k <= intervals; ++k) {
@@ -113,7 +114,7 @@ void HeardRowTest::rowIsHeardAtItsPitchesAndTempo() {
   QString lastDropout;
   for (int take = 1; take <= kTakes; ++take) {
     const std::vector<float> sound = playAndRecord(int(expected.size()), periodMs, kFadeMs);
-    QVERIFY2(w_->ButtonPlay->isEnabled(), "the row did not come to its end");
+    QVERIFY2(control<QPushButton>(w_, "ButtonPlay")->isEnabled(), "the row did not come to its end");
     const std::vector<HeardRow::NoteHeard> notes = HeardRow::notesHeard(sound, rate, expected.size(), periodMs);
     for (int i = 0; i < expected.size(); ++i) {
       const HeardRow::NoteHeard& note = notes[i];
@@ -152,8 +153,8 @@ void HeardRowTest::rowIsHeardAtItsPitchesAndTempo() {
 
 std::vector<float> HeardRowTest::playAndRecord(int notes, double periodMs, int fadeMs) {
   const long long from = recorder_.frames();
-  w_->ButtonPlay->click();
-  if (!QTest::qWaitFor([this] { return w_->ButtonPlay->isEnabled(); }, 20000)) return {};
+  control<QPushButton>(w_, "ButtonPlay")->click();
+  if (!QTest::qWaitFor([this] { return control<QPushButton>(w_, "ButtonPlay")->isEnabled(); }, 20000)) return {};
   // The sound reaches the monitor behind the window's clock, by the device's queue and by whatever
   // dropped out on the way: the recording runs on until the last note heard has had its time.
   const int rate = recorder_.sampleRate();

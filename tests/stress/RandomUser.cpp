@@ -1,5 +1,6 @@
 #include "stress/RandomUser.h"
 
+#include "MainWindowControls.h"
 #include "RecordingPlayer.h"
 #include "WindowFixture.h"
 #include "controls/AutoButton.h"
@@ -80,8 +81,8 @@ void RandomUser::traceState() {
 void RandomUser::passTime(int ms) {
   const qint64 until = player_->nowMs() + ms;
   for (int guard = 0; guard < 1000; ++guard) {
-    const bool ending = main_->TRowEndTimer->isActive();
-    if (!main_->TRowTimer->isActive() && !ending) break;
+    const bool ending = control<QTimer>(main_, "TRowEndTimer")->isActive();
+    if (!control<QTimer>(main_, "TRowTimer")->isActive() && !ending) break;
     if (main_->sequencer().nextAtMs() > until) break;
     WindowFixture::tick(main_, player_);
     if (ending) ++rowsEnded_;
@@ -103,8 +104,8 @@ QString RandomUser::run(int actions) {
   });
   answerAlert.start();
   const QMetaObject::Connection counters[] = {
-      QObject::connect(main_->ButtonPlay, &QPushButton::clicked, [this] { ++plays_; }),
-      QObject::connect(main_->ButtonCheck, &QPushButton::clicked, [this] { ++checks_; }),
+      QObject::connect(control<QPushButton>(main_, "ButtonPlay"), &QPushButton::clicked, [this] { ++plays_; }),
+      QObject::connect(control<QPushButton>(main_, "ButtonCheck"), &QPushButton::clicked, [this] { ++checks_; }),
   };
   const auto disconnectCounters = qScopeGuard([&counters] {
     for (const QMetaObject::Connection& connection : counters) QObject::disconnect(connection);
@@ -117,17 +118,17 @@ QString RandomUser::run(int actions) {
   const QDateTime startedAt(QDate(2026, 1, 5), QTime(9, 0));
   main_->clock = [player = player_, startMs = startMs_, startedAt] { return startedAt.addMSecs(player->nowMs() - startMs); };
   WallClockGate gate;
-  main_->TRowTimer->installEventFilter(&gate);
-  main_->TRowEndTimer->installEventFilter(&gate);
+  control<QTimer>(main_, "TRowTimer")->installEventFilter(&gate);
+  control<QTimer>(main_, "TRowEndTimer")->installEventFilter(&gate);
   const auto ungate = qScopeGuard([this, &gate] {
-    main_->TRowTimer->removeEventFilter(&gate);
-    main_->TRowEndTimer->removeEventFilter(&gate);
+    control<QTimer>(main_, "TRowTimer")->removeEventFilter(&gate);
+    control<QTimer>(main_, "TRowEndTimer")->removeEventFilter(&gate);
   });
   // The rows come from the seed too, the first among them.
   main_->row().setRandomSource([rows = std::mt19937(seed_ ^ 0x5eedu)]() mutable {
     return std::uniform_real_distribution<double>(0.0, 1.0)(rows);
   });
-  main_->ButtonNew->click();
+  control<QPushButton>(main_, "ButtonNew")->click();
 
   for (done_ = 0; done_ < actions; ++done_) {
     if (done_ > 0 && done_ % 5000 == 0) qInfo("seed %u: %d actions so far", seed_, done_);
@@ -177,7 +178,9 @@ QWidget* RandomUser::randomControl(QWidget* window) {
 }
 
 void RandomUser::exerciseButton() {
-  QPushButton* const buttons[] = {main_->ButtonNew, main_->ButtonPlay, main_->ButtonPlay, main_->ButtonStop, main_->ButtonCheck};
+  const auto named = [this](const char* name) { return control<QPushButton>(main_, name); };
+  QPushButton* const buttons[] = {named("ButtonNew"), named("ButtonPlay"), named("ButtonPlay"), named("ButtonStop"),
+                                  named("ButtonCheck")};
   QPushButton* button = buttons[below(std::size(buttons))];
   note(QStringLiteral("click %1 (%2)").arg(button->text(), button->isEnabled() ? "enabled" : "disabled"));
   QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
@@ -250,9 +253,9 @@ void RandomUser::statsWithChord() {
   note(QStringLiteral("Stats with %1 held").arg(demo ? "1 + D" : "2 + C"));
   HeldKeys::instance().setHeldForTests(first, true);
   HeldKeys::instance().setHeldForTests(second, true);
-  if (usable(main_->PushStats)) {
-    const QPoint centre = main_->PushStats->rect().center();
-    QTest::mouseClick(main_->PushStats, Qt::LeftButton, {}, centre);
+  if (AutoButton* stats = control<AutoButton>(main_, "PushStats"); usable(stats)) {
+    const QPoint centre = stats->rect().center();
+    QTest::mouseClick(stats, Qt::LeftButton, {}, centre);
   }
   HeldKeys::instance().setHeldForTests(first, false);
   HeldKeys::instance().setHeldForTests(second, false);
@@ -280,7 +283,7 @@ void RandomUser::closeAuxiliaryWindow() {
 }
 
 void RandomUser::switchMode() {
-  QRadioButton* mode = below(2) == 0 ? main_->RadioTest : main_->RadioPractice;
+  QRadioButton* mode = control<QRadioButton>(main_, below(2) == 0 ? "RadioTest" : "RadioPractice");
   note(QStringLiteral("mode %1").arg(mode->text()));
   QTest::mouseClick(mode, Qt::LeftButton, {}, QPoint(5, mode->height() / 2));
 }
@@ -296,9 +299,10 @@ void RandomUser::listenToTheEnd() {
   // Play if the row is ready, drag the tempo quicker, and hear the row out (four seconds at most).
   const int tempo = 2800 + below(201);
   note(QStringLiteral("play, tempo %1 and listen to the end").arg(tempo));
-  if (main_->ButtonPlay->isEnabled()) QTest::mouseClick(main_->ButtonPlay, Qt::LeftButton, {}, main_->ButtonPlay->rect().center());
+  if (QPushButton* play = control<QPushButton>(main_, "ButtonPlay"); play->isEnabled())
+    QTest::mouseClick(play, Qt::LeftButton, {}, play->rect().center());
   if (!main_->sequencer().sounding()) return;
-  main_->SliderTempo->setValue(tempo);
+  control<QSlider>(main_, "SliderTempo")->setValue(tempo);
   // A long repeated row may still play on after four seconds: the next actions meet it playing.
   for (int waited = 0; waited < 4000 && main_->sequencer().sounding(); waited += 50) passTime(50);
 }
@@ -316,13 +320,13 @@ QString RandomUser::brokenInvariant() const {
   Window1* w = main_;
   if (!w) return QStringLiteral("the main window is gone");
   int ticked = 0;
-  for (int i = 0; i < 12; ++i) ticked += w->IntSelBox(i)->isChecked() ? 1 : 0;
+  for (int i = 0; i < 12; ++i) ticked += intSelBox(w, i)->isChecked() ? 1 : 0;
   if (w->IntSelTally() != ticked) return QStringLiteral("IntSelTally %1 with %2 boxes ticked").arg(w->IntSelTally()).arg(ticked);
   if (w->LastNumInts() != w->NumInts())
     return QStringLiteral("LastNumInts %1, NumInts %2").arg(w->LastNumInts()).arg(w->NumInts());
   const bool sounding = w->sequencer().sounding();
-  if (w->ButtonStop->isEnabled() != sounding)
-    return QStringLiteral("Stop %1 while the row %2").arg(w->ButtonStop->isEnabled() ? "enabled" : "disabled", sounding ? "plays" : "is idle");
+  if (const bool stop = control<QPushButton>(w, "ButtonStop")->isEnabled(); stop != sounding)
+    return QStringLiteral("Stop %1 while the row %2").arg(stop ? "enabled" : "disabled", sounding ? "plays" : "is idle");
   const int position = w->sequencer().position();
   if (position < 1 || position > w->NumInts() + 1)
     return QStringLiteral("position %1 with %2 intervals").arg(position).arg(w->NumInts());

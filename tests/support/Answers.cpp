@@ -1,5 +1,6 @@
 #include "Answers.h"
 
+#include "MainWindowControls.h"
 #include "engine/Vocabulary.h"
 #include "mainwindow/IntBox.h"
 #include "mainwindow/IntMenu.h"
@@ -9,9 +10,9 @@
 
 namespace Answers {
 
-void rightInterval(Window1* w, int k) { w->IntMenu(k)->choose(12 - w->row().NOffset[k + 1]); }
+void rightInterval(Window1* w, int k) { intMenu(w, k)->choose(12 - w->row().NOffset[k + 1]); }
 
-void rightNote(Window1* w, int c) { w->NoteMenu(c)->choose(Vocabulary::noteMenuIndex(w->row().ActualNote[c + 1])); }
+void rightNote(Window1* w, int c) { noteMenu(w, c)->choose(Vocabulary::noteMenuIndex(w->row().ActualNote[c + 1])); }
 
 void allRight(Window1* w) {
   for (int k = 0; k < w->NumInts(); ++k) rightInterval(w, k);
@@ -20,8 +21,8 @@ void allRight(Window1* w) {
 
 int ticks(const Window1* w) {
   int count = 0;
-  for (int k = 0; k < w->NumInts(); ++k) count += w->IntBox(k)->isChecked();
-  for (int c = 1; c <= w->NumInts(); ++c) count += w->NoteBox(c)->isChecked();
+  for (int k = 0; k < w->NumInts(); ++k) count += intBox(w, k)->isChecked();
+  for (int c = 1; c <= w->NumInts(); ++c) count += noteBox(w, c)->isChecked();
   return count;
 }
 

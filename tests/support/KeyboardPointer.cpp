@@ -1,5 +1,6 @@
 #include "KeyboardPointer.h"
 
+#include "MainWindowControls.h"
 #include "controls/PictureCanvas.h"
 #include "engine/KeyboardGeometry.h"
 #include "mainwindow/Window1.h"
@@ -8,9 +9,15 @@
 
 namespace KeyboardPointer {
 
-void press(Window1* w, QPoint at) { QTest::mousePress(w->Canvas2, Qt::LeftButton, {}, at - w->Canvas2->pos()); }
+void press(Window1* w, QPoint at) {
+  auto* keyboard = control<PictureCanvas>(w, "Canvas2");
+  QTest::mousePress(keyboard, Qt::LeftButton, {}, at - keyboard->pos());
+}
 
-void release(Window1* w, QPoint at) { QTest::mouseRelease(w->Canvas2, Qt::LeftButton, {}, at - w->Canvas2->pos()); }
+void release(Window1* w, QPoint at) {
+  auto* keyboard = control<PictureCanvas>(w, "Canvas2");
+  QTest::mouseRelease(keyboard, Qt::LeftButton, {}, at - keyboard->pos());
+}
 
 QPoint visibleCentre(int keyIndex) {
   const QRect r = KeyboardGeometry::keyRect(keyIndex);

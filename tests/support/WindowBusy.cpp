@@ -1,5 +1,6 @@
 #include "WindowBusy.h"
 
+#include "MainWindowControls.h"
 #include "controls/InstrumentList.h"
 #include "mainwindow/Window1.h"
 #include "stats/GraphWindow.h"
@@ -30,10 +31,10 @@ QRect handleOf(QScrollBar* bar) {
 
 }  // namespace
 
-WindowBusy::WindowBusy(Window1* w) : w_(w) {
+WindowBusy::WindowBusy(Window1* w) : w_(w), bar_(control<InstrumentList>(w, "ListBox1")->verticalScrollBar()) {
   QObject::connect(&drag_, &QTimer::timeout, this, [this] { dragStep(); });
   QObject::connect(&statistics_, &QTimer::timeout, this, [this] { toggleStatistics(); });
-  QObject::connect(w->ListBox1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ++scrolls_; });
+  QObject::connect(bar_, &QScrollBar::valueChanged, this, [this] { ++scrolls_; });
   drag_.start(15);
   statistics_.start(400);
 }
@@ -41,13 +42,13 @@ WindowBusy::WindowBusy(Window1* w) : w_(w) {
 WindowBusy::~WindowBusy() {
   drag_.stop();
   statistics_.stop();
-  QScrollBar* bar = w_->ListBox1->verticalScrollBar();
+  QScrollBar* bar = bar_;
   if (pressed_) QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, y_));
   if (GraphWindow* stats = GraphWindow::existing()) stats->close();
 }
 
 void WindowBusy::dragStep() {
-  QScrollBar* bar = w_->ListBox1->verticalScrollBar();
+  QScrollBar* bar = bar_;
   if (!pressed_) {
     y_ = handleOf(bar).center().y();
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, y_));

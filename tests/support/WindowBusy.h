@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QTimer>
 
+class QScrollBar;
 class Window1;
 
 // Keeps a shown main window busy as a user does, for the sound benchmarks: the instrument list's
@@ -22,6 +23,7 @@ class WindowBusy : public QObject {
   void toggleStatistics();
 
   Window1* w_;
+  QScrollBar* bar_;  // the instrument list's
   QTimer drag_, statistics_;
   bool pressed_ = false;
   int y_ = 0, step_ = 4, moves_ = 0;

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "MainWindowControls.h"
 #include "mainwindow/IntSelBox.h"
 
 #include <QPushButton>
@@ -33,18 +34,20 @@ void WindowFixture::script(std::initializer_list<double> values) { scripted_.ass
 void WindowFixture::tickOnly(std::initializer_list<int> sizes) {
   for (int i = 0; i < 12; ++i) {
     const bool wanted = std::find(sizes.begin(), sizes.end(), i + 1) != sizes.end();
-    if (w->IntSelBox(i)->isChecked() != wanted) w->IntSelBox_MouseUp(i, 7, 7);
+    if (intSelBox(w, i)->isChecked() != wanted) w->IntSelBox_MouseUp(i, 7, 7);
   }
 }
 
-void WindowFixture::pressNew() { w->ButtonNew->click(); }
+void WindowFixture::pressNew() { control<QPushButton>(w, "ButtonNew")->click(); }
 
 bool WindowFixture::tick(Window1* w, RecordingPlayer* player) {
-  QTimer* due = w->TRowTimer->isActive() ? w->TRowTimer : w->TRowEndTimer->isActive() ? w->TRowEndTimer : nullptr;
+  QTimer* const rowTimer = control<QTimer>(w, "TRowTimer");
+  QTimer* const rowEndTimer = control<QTimer>(w, "TRowEndTimer");
+  QTimer* due = rowTimer->isActive() ? rowTimer : rowEndTimer->isActive() ? rowEndTimer : nullptr;
   if (!due) return false;
   player->advance(std::max<qint64>(0, w->sequencer().nextAtMs() - player->nowMs()));
   due->stop();  // a single-shot timer is idle while its handler runs
-  if (due == w->TRowTimer)
+  if (due == rowTimer)
     w->TRowTimer_Action();
   else
     w->TRowEndTimer_Action();
@@ -53,7 +56,7 @@ bool WindowFixture::tick(Window1* w, RecordingPlayer* player) {
 
 bool WindowFixture::tickUntilEnding(int maxTicks) {
   for (int i = 0; i < maxTicks; ++i) {
-    if (!w->TRowTimer->isActive()) return true;
+    if (!control<QTimer>(w, "TRowTimer")->isActive()) return true;
     tick();
   }
   return false;
@@ -66,7 +69,7 @@ bool WindowFixture::finish(int maxTicks) {
 }
 
 bool WindowFixture::playThrough(int maxTicks) {
-  w->ButtonPlay->click();
+  control<QPushButton>(w, "ButtonPlay")->click();
   return finish(maxTicks);
 }
 
