@@ -9,7 +9,7 @@
 #                                      and `file`, which its dependency scan runs
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev libfluidsynth-dev libasound2-dev libpulse-dev fluid-soundfont-gm
+packages=(cmake g++ make pkg-config qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libasound2-dev libpulse-dev fluid-soundfont-gm
           fonts-dejavu-core fonts-dejavu-extra)
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
   packages+=(xvfb xauth pulseaudio pulseaudio-utils)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/AnswerTally.h"
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+// What the history holds, summed per day: what the Progress window draws.
+struct DayTotals {
+  QDate day;
+  int checks = 0;
+  double scoreSum = 0;      // per cent, summed over the day's checks
+  int timedChecks = 0;      // checks that reached 100 % and carry a time
+  double secondsSum = 0;    // their times to 100 %, summed
+
+  bool operator==(const DayTotals&) const = default;
+};
+
+struct ProgressData {
+  std::vector<DayTotals> days;        // in day order, days without checks left out
+  std::vector<AnswerCount> answers;   // every day's answer counts
+};
