@@ -276,6 +276,7 @@ void ProgressLinkTest::onlyChecksInTestModeReachTheFile() {
   f.pressNew();
   f.check();  // nothing answered: 0 %
   QCOMPARE(recorded.size(), kept);
+  store.link.close();  // a store that writes behind the window has written everything by now
   QCOMPARE(checksInFile(store.path), kept);
 }
 
@@ -353,7 +354,9 @@ void ProgressLinkTest::forgetAsksFirst() {
   StoreFixture store;
   if (!store.keepsFile()) QSKIP("The store keeps no file in a temporary folder here.");
   for (double score : {50.0, 75.0, 100.0}) store.link.record(sampleCheck(score));
+  store.link.close();
   QCOMPARE(checksInFile(store.path), 3);
+  store.link.open(store.path);
   store.link.showProgress();
   QVERIFY(ProgressWindow::existing());
 
@@ -365,9 +368,10 @@ void ProgressLinkTest::forgetAsksFirst() {
   QVERIFY(answer.buttons.contains("Cancel"));
   QCOMPARE(answer.defaultButton, QString("Cancel"));
   QVERIFY2(answer.informativeText.contains("cannot be undone"), qPrintable(answer.informativeText));
-  QCOMPARE(checksInFile(store.path), left);
   QCOMPARE(store.link.store().read().days.empty(), left == 0);
   QVERIFY(ProgressWindow::existing());
+  store.link.close();
+  QCOMPARE(checksInFile(store.path), left);
 }
 
 void ProgressLinkTest::exportWritesTheChosenFile_data() {
