@@ -2,6 +2,7 @@
 
 #include "app/ActiveWindowFollower.h"
 #include "app/Menu.h"
+#include "app/ProgressLink.h"
 #include "app/StartupScreen.h"
 #include "app/WindowLinks.h"
 #include "controls/DesignLook.h"
@@ -106,6 +107,10 @@ StartupScreen* App::startUp(int splashMs) {
   connect(splash, &StartupScreen::handedOver, qApp, [] {
     showNotices();
     UserNotices::setListener([] { QMetaObject::invokeMethod(qApp, &App::showNotices, Qt::QueuedConnection); });
+    // The history is read once the main window is up; what the store has to say comes as a notice.
+    QTimer::singleShot(ProgressLink::kOpenDelayMs, qApp, [] {
+      if (!ProgressLink::instance().isOpen()) ProgressLink::instance().open();
+    });
   });
   return splash;
 }

@@ -1,5 +1,7 @@
 #include "app/Menu.h"
 
+#include "app/ProgressLink.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QLayout>
@@ -11,7 +13,7 @@ namespace {
 QAction* makeItem(QObject* parent, const char* name, const QString& caption) {
   auto* action = new QAction(caption, parent);
   action->setObjectName(QString::fromLatin1(name));
-  action->setMenuRole(QAction::NoRole);  // every item stays in "Help", also on a global menu bar
+  action->setMenuRole(QAction::NoRole);  // every item stays in its menu, also on a global menu bar
   return action;
 }
 }  // namespace
@@ -28,6 +30,9 @@ void Menu::provideToWindows() {
 
 Menu::Menu(QObject* parent)
     : QObject(parent),
+      ShowProgress(makeItem(this, "ShowProgress", QStringLiteral("Show Progress"))),
+      ExportHistory(makeItem(this, "ExportHistory", QStringLiteral("Export History as CSV..."))),
+      ForgetHistory(makeItem(this, "ForgetHistory", QStringLiteral("Forget History..."))),
       aboutZORV(makeItem(this, "aboutZORV", QStringLiteral("About Z.O.R.V."))),
       ZORVLic(makeItem(this, "ZORVLic", QStringLiteral("License Agreement "))),
       instructionsmenu(makeItem(this, "instructionsmenu", QStringLiteral("Instructions"))),
@@ -36,6 +41,9 @@ Menu::Menu(QObject* parent)
   FileQuit->setMenuRole(QAction::QuitRole);
   FileQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));  // the command key on a Mac; some desktops bind no Quit key
   connect(FileQuit, &QAction::triggered, qApp, &QCoreApplication::quit);
+  connect(ShowProgress, &QAction::triggered, this, [] { ProgressLink::instance().showProgress(); });
+  connect(ExportHistory, &QAction::triggered, this, [] { ProgressLink::instance().exportHistory(); });
+  connect(ForgetHistory, &QAction::triggered, this, [] { ProgressLink::instance().forgetHistory(); });
   connect(aboutZORV, &QAction::triggered, this, [this] { run(&MenuHandlers::aboutZORV); });
   connect(ZORVLic, &QAction::triggered, this, [this] { run(&MenuHandlers::ZORVLic); });
   connect(instructionsmenu, &QAction::triggered, this, [this] { run(&MenuHandlers::instructionsmenu); });
@@ -44,6 +52,12 @@ Menu::Menu(QObject* parent)
 
 QMenuBar* Menu::install(QWidget* window, const MenuHandlers& handlers) {
   auto* bar = new QMenuBar(window);
+  auto* progress = new QMenu(QStringLiteral("&Progress"), bar);
+  progress->setObjectName(QStringLiteral("ProgressMenu"));
+  progress->menuAction()->setObjectName(QStringLiteral("ProgressMenu"));
+  progress->addActions({ShowProgress, ExportHistory, ForgetHistory});
+  bar->addMenu(progress);
+
   auto* help = new QMenu(QStringLiteral("&Help"), bar);
   help->setObjectName(QStringLiteral("FileMenu"));
   help->menuAction()->setObjectName(QStringLiteral("FileMenu"));

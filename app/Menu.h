@@ -9,12 +9,13 @@ class QAction;
 class QMenuBar;
 class QWidget;
 
-// The application's one menu, "Help", with its five items. Every window but the splash carries it
-// in a menu bar of its own (or in the desktop's global menu bar, where there is one); the items are
-// the same objects in every window, so a caption set over one window shows over all of them.
+// The application's menus: "Progress", with the learner's history, and "Help" with its five items.
+// Every window but the splash carries them in a menu bar of its own (or in the desktop's global menu
+// bar, where there is one); the items are the same objects in every window, so a caption set over
+// one window shows over all of them.
 //
-// A command goes to the window whose menu was opened, and is run by that window's handler for it.
-// Quit is the platform's own command: it ends the application from any window.
+// A Help command goes to the window whose menu was opened, and is run by that window's handler for
+// it. The Progress commands and Quit belong to the application: they do the same from any window.
 class Menu : public QObject {
   Q_OBJECT
  public:
@@ -27,6 +28,9 @@ class Menu : public QObject {
   // Gives window a menu bar with the menu; the window's handlers serve while it is in front.
   QMenuBar* install(QWidget* window, const MenuHandlers& handlers);
 
+  QAction* const ShowProgress;
+  QAction* const ExportHistory;
+  QAction* const ForgetHistory;
   QAction* const aboutZORV;
   QAction* const ZORVLic;
   QAction* const instructionsmenu;

@@ -1,5 +1,6 @@
 #include "app/WindowLinks.h"
 
+#include "app/ProgressLink.h"
 #include "app/StatisticsLink.h"
 #include "controls/SharedMenuBar.h"
 #include "mainwindow/Window1.h"
@@ -24,6 +25,7 @@ void link(Window1* main) {
   linked = main;
 
   StatisticsLink::connect(main);
+  ProgressLink::instance().connect(main);
   QObject::connect(main, &Window1::aboutBoxRequested, main, [] { AquaAboutBox::showInstance(); });
   QObject::connect(main, &Window1::licenseRequested, main, [] { License::showInstance(); });
   QObject::connect(main, &Window1::instructionsRequested, main, [] { InfoWindow::showInstance(); });

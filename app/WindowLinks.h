@@ -8,8 +8,9 @@ namespace WindowLinks {
 // The main window, made if needed, with its requests connected.
 Window1* mainWindow();
 
-// Connects the main window's requests to the windows that answer them (once per window), and
-// registers its menu handlers as the ones the statistics window shares.
+// Connects the main window's requests to the windows that answer them and its checks to the
+// learner's history (once per window), and registers its menu handlers as the ones the statistics
+// window shares.
 void link(Window1* main);
 
 }  // namespace WindowLinks

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CheckRecord.h"
 #include "engine/Judging.h"
 #include "engine/ResultsSeries.h"
 #include "engine/Sequencer.h"
@@ -207,6 +208,9 @@ class Window1 : public QMainWindow {
   // The mouse tips were switched on or off while the statistics window is open (StatsOpen), whose
   // controls take their tags or lose them with the main window's.
   void statisticsTipsChanged(bool on);
+  // A Check in Test mode was scored and entered in the results series: the check as the learner's
+  // history keeps it.
+  void checkRecorded(const CheckRecord& check);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -268,6 +272,8 @@ class Window1 : public QMainWindow {
   // The answer row's pop-ups and marks for the engine, and the marks back onto the tick boxes.
   Judging::Answers readAnswers() const;
   void showMarks(const Judging::Answers& answers);
+  // The check just scored at `now`, with the settings, the row and the answers it was made of.
+  CheckRecord checkRecord(const QDateTime& now, const ResultsSeries::Check& scored) const;
   // Lights out, Play ready again: the end of a row, by itself or by Stop.
   void returnToIdle();
   // Every control that explains itself while the mouse tips are on, with its text.
@@ -394,6 +400,7 @@ class Window1 : public QMainWindow {
   bool Dirty_ = false;
   bool NumIntsDirty_ = false;
   bool StatsOpen_ = false;
+  int instrument_ = 1;  // the General MIDI program playing, as the instrument list chose it
 
   PictureCanvas* content_ = nullptr;
   QButtonGroup* noteLightGroup_ = nullptr;

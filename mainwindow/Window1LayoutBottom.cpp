@@ -163,7 +163,10 @@ void Window1::buildAidsArea() {
   ListBox1 = new InstrumentList(w);
   ListBox1->setGeometry(539, 538, 170, 106);
   ListBox1->setFont(designFont(QStringLiteral("Geneva"), 10));
-  connect(ListBox1, &InstrumentList::instrumentChanged, this, [this](int program) { notePlayer_->setInstrument(program); });
+  connect(ListBox1, &InstrumentList::instrumentChanged, this, [this](int program) {
+    instrument_ = program;
+    notePlayer_->setInstrument(program);
+  });
   GroupInst = groupBox(w, {540, 538, 171, 107});
   StaticText8 = label(w, QStringLiteral("Sounds by FluidSynth"), {51, 641, 100, 20}, {"System", 9});
 }

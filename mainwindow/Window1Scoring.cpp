@@ -47,6 +47,7 @@ void Window1::GetScore() {
 
   PushStats->show();
   if (StatsOpen_) emit resultsChanged();
+  emit checkRecorded(checkRecord(now, check));
 }
 
 QString Window1::FormatSec(int s) const { return Scoring::formatSec(s); }

@@ -1,13 +1,16 @@
 // The Help menu: its items in every window, the command each window in front runs, the mouse-tips
-// caption, and Quit.
+// caption, and Quit. The Progress menu before it, whose commands work alike from every window.
 #include "HelperChecks.h"
 #include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "app/ActiveWindowFollower.h"
 #include "app/Menu.h"
+#include "app/ProgressLink.h"
 #include "app/WindowLinks.h"
 #include "controls/PictureCanvas.h"
 #include "controls/SharedMenuBar.h"
+#include "progress/ProgressWindow.h"
+#include "stats/GraphWindow.h"
 #include "windows/AlertWindow.h"
 #include "windows/AquaAboutBox.h"
 #include "windows/InfoWindow.h"
@@ -19,19 +22,20 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
 
-enum class Front { Main, Instructions, Licence, About, Alert };
+enum class Front { Main, Instructions, Licence, About, Alert, Statistics };
 enum class Effect { AboutBox, Licence, Instructions, TipsInverted, Nothing };
 
-// Opens the Help menu from the window's menu bar and clicks the item, as a user would.
-void choose(QWidget* window, const char* itemName) {
+// Opens the menu (Help unless told) from the window's menu bar and clicks the item, as a user would.
+void choose(QWidget* window, const char* itemName, const char* menuName = "FileMenu") {
   auto* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-  QAction* help = SharedMenuBar::item(window, u"FileMenu");
+  QAction* help = SharedMenuBar::item(window, QString::fromLatin1(menuName));
   QVERIFY(bar && help && help->menu());
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(help).center());
   QMenu* menu = help->menu();
@@ -68,6 +72,7 @@ void closeAuxiliaryWindows() {
   delete License::existing();
   delete InfoWindow::existing();
   delete AlertWindow::existing();
+  delete ProgressWindow::existing();
 }
 
 }  // namespace
@@ -76,6 +81,7 @@ class MenuTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase();
+  void cleanupTestCase();
   void cleanup();
   void captionSaysWhatChoosingItWillDo();
   void everyWindowCarriesTheMenuAboveItsDesignedContent_data();
@@ -87,16 +93,24 @@ class MenuTest : public QObject {
   void commandBringsItsMinimisedWindowBack();
   void quitEndsTheApplicationFromAnyWindow();
   void menuKeyGoesToAWindowActivatedWhileAMenuWasOpen();
+  void progressMenuStandsBeforeHelp_data();
+  void progressMenuStandsBeforeHelp();
+  void showProgressWorksFromEveryWindow_data();
+  void showProgressWorksFromEveryWindow();
 
  private:
   QWidget* bringToFront(Front front);
   std::unique_ptr<WindowFixture> fixture_;
+  QTemporaryDir history_;
 };
 
 void MenuTest::initTestCase() {
   Menu::provideToWindows();
   ActiveWindowFollower::install();
+  ProgressLink::instance().open(history_.filePath(QStringLiteral("progress.sqlite")));
 }
+
+void MenuTest::cleanupTestCase() { ProgressLink::instance().close(); }
 
 void MenuTest::cleanup() {
   closeAuxiliaryWindows();
@@ -114,6 +128,7 @@ QWidget* MenuTest::bringToFront(Front front) {
     case Front::Licence: window = License::showInstance(); break;
     case Front::About: window = AquaAboutBox::showInstance(); break;
     case Front::Alert: window = AlertWindow::instance(); window->show(); break;  // shown without waiting on it
+    case Front::Statistics: fixture_->w->PushStats_Action(); window = GraphWindow::existing(); break;
   }
   window->activateWindow();
   if (!QTest::qWaitForWindowActive(window)) return nullptr;
@@ -304,6 +319,75 @@ void MenuTest::menuKeyGoesToAWindowActivatedWhileAMenuWasOpen() {
   QTRY_VERIFY_WITH_TIMEOUT(mainMenu->isVisible(), 2000);
   QVERIFY(!licenceMenu->isVisible());
   mainMenu->hide();
+}
+
+void MenuTest::progressMenuStandsBeforeHelp_data() {
+  QTest::addColumn<Front>("front");
+  QTest::newRow("main") << Front::Main;
+  QTest::newRow("statistics") << Front::Statistics;
+  QTest::newRow("licence") << Front::Licence;
+}
+
+void MenuTest::progressMenuStandsBeforeHelp() {
+  QFETCH(Front, front);
+  QWidget* window = bringToFront(front);
+  QVERIFY(window);
+  auto* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  QVERIFY(bar);
+  const auto names = [](const QList<QAction*>& actions) {
+    QStringList list;
+    for (const QAction* action : actions) list << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    return list;
+  };
+  QCOMPARE(names(bar->actions()), QStringList({"ProgressMenu", "FileMenu"}));
+
+  QAction* progress = bar->actions().front();
+  QCOMPARE(progress->text(), QString("&Progress"));
+  QCOMPARE(progress->menu()->objectName(), QString("ProgressMenu"));
+  QCOMPARE(names(progress->menu()->actions()), QStringList({"ShowProgress", "ExportHistory", "ForgetHistory"}));
+  QStringList captions;
+  for (const QAction* item : progress->menu()->actions()) captions << item->text();
+  QCOMPARE(captions, QStringList({"Show Progress", "Export History as CSV...", "Forget History..."}));
+  for (QAction* item : progress->menu()->actions()) {
+    QCOMPARE(item, SharedMenuBar::item(fixture_->w, item->objectName()));  // shared by every window
+    QVERIFY(item->isEnabled());
+  }
+  // Help keeps exactly its items.
+  QCOMPARE(names(bar->actions().back()->menu()->actions()),
+           QStringList({"aboutZORV", "ZORVLic", "instructionsmenu", "MouseTipsMenu", "-", "FileQuit"}));
+}
+
+void MenuTest::showProgressWorksFromEveryWindow_data() {
+  QTest::addColumn<Front>("front");
+  QTest::newRow("main") << Front::Main;
+  QTest::newRow("instructions") << Front::Instructions;
+  QTest::newRow("licence") << Front::Licence;
+  QTest::newRow("about box") << Front::About;
+  QTest::newRow("alert") << Front::Alert;
+  QTest::newRow("statistics") << Front::Statistics;
+}
+
+// The command belongs to the application, not to the window in front: the one Progress window comes
+// up from every window's menu, and again, not twice, when chosen again.
+void MenuTest::showProgressWorksFromEveryWindow() {
+  QFETCH(Front, front);
+  // Quit, chosen in an earlier test, let the history go.
+  ProgressLink::instance().open(history_.filePath(QStringLiteral("progress.sqlite")));
+  QWidget* window = bringToFront(front);
+  QVERIFY(window);
+  QVERIFY(!ProgressWindow::existing());
+  CHECKED(choose(window, "ShowProgress", "ProgressMenu"));
+  const QPointer<ProgressWindow> shown = ProgressWindow::existing();
+  QVERIFY(shown && shown->isVisible());
+  QCOMPARE(shown->windowTitle(), QString("Progress"));
+
+  shown->setWindowState(Qt::WindowMinimized);
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  CHECKED(choose(window, "ShowProgress", "ProgressMenu"));
+  QCOMPARE(ProgressWindow::existing(), shown.data());
+  QVERIFY(!shown->isMinimized());
+  QCOMPARE(visibleTopLevels("ProgressWindow"), 1);
 }
 
 QTEST_MAIN(MenuTest)

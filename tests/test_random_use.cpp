@@ -3,6 +3,7 @@
 #include "MainWindowControls.h"
 #include "RecordingPlayer.h"
 #include "app/Menu.h"
+#include "app/ProgressLink.h"
 #include "app/WindowLinks.h"
 #include "controls/DesignLook.h"
 #include "mainwindow/Window1.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class RandomUseTest : public QObject {
@@ -31,10 +33,13 @@ struct Run {
   QStringList trace;
 };
 
-// A fresh main window used by the seed's random user for `actions` actions; then every other
-// window goes, and the main window, leaving nothing sounding.
+// A fresh main window and a fresh history used by the seed's random user for `actions` actions;
+// then every other window goes, and the main window, leaving nothing sounding.
 Run useAtRandom(unsigned seed, int actions) {
   Run run;
+  QTemporaryDir history;
+  ProgressLink::instance().open(history.filePath(QStringLiteral("progress.sqlite")));
+  const auto closeHistory = qScopeGuard([] { ProgressLink::instance().close(); });
   Window1* main = WindowLinks::mainWindow();
   main->show();
   if (!QTest::qWaitForWindowExposed(main)) run.broken = QStringLiteral("the main window was not shown");

@@ -75,6 +75,9 @@ QString DesktopRandomUser::startEpisode() {
   }
   content_ = app_.content();
   if (content_.isEmpty()) return QStringLiteral("the main window cannot be read");
+  // Where Help lies, before the mouse goes there.
+  if (app_.starts() == 1 && episodes_ == 1)
+    if (const QString failed = menuOpensAndCloses(); !failed.isEmpty()) return failed;
   chooseSustainedInstrument();
   return {};
 }
@@ -102,7 +105,8 @@ bool DesktopRandomUser::act() {
   else if (pick < 46) goesOn = hold();
   else if (pick < 52) drag();
   else if (pick < 61) typeAnswer();
-  else if (pick < 66) menu();
+  else if (pick < 64) menu();
+  else if (pick < 66) progressMenu();
   else if (pick < 69) raiseAlert();
   else if (pick < 72) minimiseAndRestore();
   else if (pick < 80) pressKey();
@@ -137,8 +141,7 @@ const MainWindowPlace& DesktopRandomUser::anyPlace() {
 }
 
 QPoint DesktopRandomUser::helpTitle() const {
-  // The menu bar's only title, "Help", at its left end.
-  return QPoint(content_.left() + 20, content_.top() - app_.menuBarHeight() / 2);
+  return QPoint(content_.left() + helpLeft_ + 20, content_.top() - app_.menuBarHeight() / 2);
 }
 
 void DesktopRandomUser::clickPlace() {
@@ -294,6 +297,48 @@ void DesktopRandomUser::menu() {
   }
 }
 
+void DesktopRandomUser::progressMenu() {
+  const int choice = below(5);
+  static const char* const choices[] = {"Escape", "Show Progress", "Export, cancelled", "Export to a file",
+                                        "Forget, cancelled"};
+  note(QStringLiteral("open the Progress menu by Alt+P, then %1").arg(QLatin1String(choices[choice])));
+  ++menusOpened_;
+  ++progressCommands_;
+  XDo::key(QStringLiteral("alt+p"));
+  sleep(150 + below(400));
+  if (choice == 0) return XDo::key(QStringLiteral("Escape"));
+  const QList<XDo::Window> before = app_.otherVisibleWindows();
+  for (int down = choice == 1 ? 0 : choice == 4 ? 2 : 1; down > 0; --down) XDo::key(QStringLiteral("Down"));
+  XDo::key(QStringLiteral("Return"));
+  if (choice == 1) return;  // the Progress window stays for the next actions
+  // The save dialog or the question; the answer only once it shows, so that it goes there.
+  const XDo::Window dialog = newWindow(before, kAnswerMs);
+  if (!dialog) return note(QStringLiteral("no dialog came"));
+  waitForActive(dialog, 2000);
+  if (choice == 3 && !options_.artifacts.isEmpty()) {
+    const QString file = QStringLiteral("%1/seed-%2-export-%3.csv").arg(options_.artifacts).arg(options_.seed).arg(actions_);
+    QFile::remove(file);
+    XDo::key(QStringLiteral("ctrl+a"));
+    XDo::type(file, 5);
+    XDo::key(QStringLiteral("Return"));
+    for (int waited = 0; waited < kAnswerMs && !QFile::exists(file); waited += 100) sleep(100);
+    if (QFile::exists(file)) ++exportsWritten_;
+    note(QStringLiteral("export to %1: %2").arg(file, QFile::exists(file) ? "written" : "not written"));
+  }
+  // Cancel is the question's default and Escape's button; Escape leaves the dialog unwritten.
+  if (app_.otherVisibleWindows().contains(dialog))
+    XDo::key(choice == 4 && below(2) == 0 ? QStringLiteral("Return") : QStringLiteral("Escape"));
+}
+
+XDo::Window DesktopRandomUser::newWindow(const QList<XDo::Window>& before, int timeoutMs) {
+  for (int waited = 0; waited < timeoutMs; waited += 100) {
+    for (XDo::Window window : app_.otherVisibleWindows())
+      if (!before.contains(window)) return window;
+    sleep(100);
+  }
+  return 0;
+}
+
 void DesktopRandomUser::raiseAlert() {
   const bool byKey = below(2) == 0;
   const int answer = below(3);
@@ -445,7 +490,8 @@ QString DesktopRandomUser::reach() const {
   return QStringLiteral(
              "seed %1: %2 actions in %3 episodes (%4 s), %5 menus opened, %6 holds of which %7 interrupted, "
              "%8 answers typed, %9 minimised and %10 restored, %11 alerts, %12 windows closed, %13 quits, "
-             "%14 starts (%15 quit commands given again), %16 silence checks")
+             "%14 starts (%15 quit commands given again), %16 silence checks, %17 Progress commands (%18 exports "
+      "written)")
       .arg(options_.seed)
       .arg(actions_)
       .arg(episodes_)
@@ -461,5 +507,7 @@ QString DesktopRandomUser::reach() const {
       .arg(quits_)
       .arg(app_.starts())
       .arg(quitsRepeated_)
-      .arg(silenceChecks_);
+      .arg(silenceChecks_)
+      .arg(progressCommands_)
+      .arg(exportsWritten_);
 }

@@ -11,8 +11,9 @@
 #include <random>
 
 // A person at the desktop, from a seed: clicks, drags and holds on every control of the main
-// window with real X input, types answers, opens the Help menu, raises the alert, minimises and
-// restores, closes windows and quits. The actions come in episodes; after each, with every button
+// window with real X input, types answers, opens the Help menu, uses the Progress menu (shows the
+// history, exports it into the artifacts folder or cancels, asks to forget it and cancels), raises
+// the alert, minimises and restores, closes windows and quits. The actions come in episodes; after each, with every button
 // and key let go and Stop pressed, it checks from outside that the application still runs, that
 // its main window answers and that nothing sounds any more at the sound server's sink. An episode
 // that quits checks that the application ended cleanly, and the next episode starts it again.
@@ -49,6 +50,7 @@ class DesktopRandomUser {
   void drag();
   void typeAnswer();
   void menu();
+  void progressMenu();
   void raiseAlert();
   void minimiseAndRestore();
   void pressKey();
@@ -71,11 +73,14 @@ class DesktopRandomUser {
   void restoreMainWindow();
   bool waitForActive(XDo::Window window, int timeoutMs);
   QString menuOpensAndCloses();
+  // A window of the application that was not among `before`, once it shows; 0 if none comes.
+  XDo::Window newWindow(const QList<XDo::Window>& before, int timeoutMs);
 
   QPoint screenPoint(QPoint contentPoint) const { return content_.topLeft() + contentPoint; }
   QPoint pointIn(const MainWindowPlace& place);
   const MainWindowPlace& randomPlace(MainWindowPlace::Kind kind);
   const MainWindowPlace& anyPlace();
+  // The Help title, after Progress on the menu bar: where the Help menu was last seen to drop from.
   QPoint helpTitle() const;
   void sleep(int ms);
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -92,8 +97,9 @@ class DesktopRandomUser {
   bool buttonHeld_ = false;
   bool minimised_ = false;
   bool listenNow_ = false;  // the episode ends after this action
+  int helpLeft_ = 80;        // the Help menu's left edge from the content's, as last seen
 
   int actions_ = 0, episodes_ = 0, menusOpened_ = 0, holds_ = 0, holdsInterrupted_ = 0, answersTyped_ = 0;
   int minimisations_ = 0, restorations_ = 0, alertsSeen_ = 0, quits_ = 0, quitsRepeated_ = 0, silenceChecks_ = 0;
-  int windowsClosed_ = 0;
+  int windowsClosed_ = 0, progressCommands_ = 0, exportsWritten_ = 0;
 };

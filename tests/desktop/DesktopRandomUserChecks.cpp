@@ -66,9 +66,13 @@ QString DesktopRandomUser::menuOpensAndCloses() {
   const auto menuShown = [this, &before] {
     for (XDo::Window window : app_.otherVisibleWindows())
       if (!before.contains(window)) {
-        // The menu drops from the menu bar at the window's left edge.
+        // The Help menu drops from the menu bar near the window's left edge, after Progress.
         const QRect menu = XDo::geometry(window);
-        if (qAbs(menu.top() - content_.top()) < 10 && qAbs(menu.left() - content_.left()) < 40) return true;
+        if (qAbs(menu.top() - content_.top()) < 10 && menu.left() - content_.left() > -10 &&
+            menu.left() - content_.left() < 200) {
+          helpLeft_ = menu.left() - content_.left();
+          return true;
+        }
       }
     return false;
   };

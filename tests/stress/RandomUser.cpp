@@ -3,6 +3,7 @@
 #include "MainWindowControls.h"
 #include "RecordingPlayer.h"
 #include "WindowFixture.h"
+#include "app/ProgressLink.h"
 #include "controls/AutoButton.h"
 #include "controls/SharedMenuBar.h"
 #include "mainwindow/AnswerMenu.h"
@@ -20,9 +21,11 @@
 #include <QDateTime>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -103,6 +106,24 @@ QString RandomUser::run(int actions) {
     }
   });
   answerAlert.start();
+  // A message box (Forget asking first, an export that failed) waits for the answer chosen with
+  // the command that raised it.
+  QTimer answerBox;
+  answerBox.setInterval(15);
+  QObject::connect(&answerBox, &QTimer::timeout, [this] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    for (QAbstractButton* button : box->buttons())
+      if (button->text().remove(QLatin1Char('&')) == boxAnswer_) return button->click();
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  answerBox.start();
+  QTemporaryDir exports;
+  exportFolder_ = exports.path();
+  ProgressLink& history = ProgressLink::instance();
+  const auto exportDialog = history.askExportPath;
+  history.askExportPath = [this](QWidget*, const QString&) { return exportTo_; };
+  const auto restoreDialog = qScopeGuard([&history, &exportDialog] { history.askExportPath = exportDialog; });
   const QMetaObject::Connection counters[] = {
       QObject::connect(control<QPushButton>(main_, "ButtonPlay"), &QPushButton::clicked, [this] { ++plays_; }),
       QObject::connect(control<QPushButton>(main_, "ButtonCheck"), &QPushButton::clicked, [this] { ++checks_; }),
@@ -262,12 +283,21 @@ void RandomUser::statsWithChord() {
 }
 
 void RandomUser::menuCommand() {
-  static const char* const items[] = {"aboutZORV", "ZORVLic", "instructionsmenu", "MouseTipsMenu"};
+  static const char* const items[] = {"aboutZORV",    "ZORVLic",       "instructionsmenu", "MouseTipsMenu",
+                                      "ShowProgress", "ExportHistory", "ForgetHistory"};
   QWidget* window = randomWindow();
-  const char* name = items[below(std::size(items))];
+  const int picked = below(std::size(items));
+  const char* name = items[picked];
   QAction* item = SharedMenuBar::item(window, QString::fromLatin1(name));
-  QAction* menu = SharedMenuBar::item(window, QStringLiteral("FileMenu"));
+  QAction* menu = SharedMenuBar::item(window, picked < 4 ? QStringLiteral("FileMenu") : QStringLiteral("ProgressMenu"));
   if (!item || !menu || !menu->menu()) return;
+  // Export: to a file of the run's folder, into a folder that is not there, or cancelled. Forget:
+  // confirmed or not.
+  const QString targets[] = {exportFolder_ + QStringLiteral("/history.csv"),
+                             exportFolder_ + QStringLiteral("/missing/history.csv"), QString()};
+  exportTo_ = targets[below(3)];
+  boxAnswer_ = below(2) == 0 ? QStringLiteral("Forget History") : QStringLiteral("Cancel");
+  if (picked >= 4) ++progressCommands_;
   note(QStringLiteral("menu %1 over %2").arg(QString::fromLatin1(name), describe(window)));
   emit menu->menu()->aboutToShow();  // as opening the menu over this window would
   item->trigger();
@@ -308,12 +338,15 @@ void RandomUser::listenToTheEnd() {
 }
 
 QString RandomUser::reach() const {
-  return QStringLiteral("%1 rows played, %2 played to the end, %3 checks, statistics opened %4 times, %5 alerts")
+  return QStringLiteral(
+             "%1 rows played, %2 played to the end, %3 checks, statistics opened %4 times, %5 alerts, %6 Progress "
+             "commands")
       .arg(plays_)
       .arg(rowsEnded_)
       .arg(checks_)
       .arg(statsOpened_)
-      .arg(alerts_);
+      .arg(alerts_)
+      .arg(progressCommands_);
 }
 
 QString RandomUser::brokenInvariant() const {

@@ -13,7 +13,9 @@ class Window1;
 // seed, and checks after every action that the application is still sound: the interval tally, the
 // answer row, the playback buttons and the sequencer agree; the results series stays in its slots;
 // the statistics window and its flag agree; and with no button held and nothing playing, no note
-// sounds. The main window is never closed and Quit is never chosen.
+// sounds. The main window is never closed and Quit is never chosen. The Progress menu's commands
+// come up too: its history is the one the application's link has open (a test opens it in a
+// temporary folder), and an export goes to a temporary folder of the run's own.
 //
 // Time passes on a clock of the run's own: the player's clock and the window's clock move only when
 // the user waits (for as long as the seed says), and the playback timers fire at their moments on it,
@@ -64,9 +66,12 @@ class RandomUser {
   unsigned seed_;
   Window1* main_;
   RecordingPlayer* player_;
+  QString exportFolder_;  // the run's own, for exports
+  QString exportTo_;     // the file the next export is given, empty to cancel it
+  QString boxAnswer_;    // the button the next message box is answered with, "Escape" for the key
   QStringList recent_;
   QStringList trace_;
   qint64 startMs_ = 0;  // the player's clock when the run began
   int done_ = 0;
-  int plays_ = 0, rowsEnded_ = 0, checks_ = 0, statsOpened_ = 0, alerts_ = 0;
+  int plays_ = 0, rowsEnded_ = 0, checks_ = 0, statsOpened_ = 0, alerts_ = 0, progressCommands_ = 0;
 };

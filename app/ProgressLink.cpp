@@ -1,0 +1,129 @@
+#include "app/ProgressLink.h"
+
+#include "mainwindow/Window1.h"
+#include "progress/ProgressWindow.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+
+ProgressLink& ProgressLink::instance() {
+  static QPointer<ProgressLink> link;
+  if (!link) link = new ProgressLink(QCoreApplication::instance());
+  return *link;
+}
+
+ProgressLink::ProgressLink(QObject* parent) : QObject(parent) {
+  askExportPath = [](QWidget* parent, const QString& suggested) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export History as CSV"), suggested,
+                                        QStringLiteral("CSV files (*.csv)"));
+  };
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, this, &ProgressLink::close);
+}
+
+void ProgressLink::open(const QString& path) {
+  store_.reset();  // one connection to the file at a time
+  store_ = std::make_unique<ProgressStore>(path);
+  for (const CheckRecord& check : early_) store_->add(check);
+  early_.clear();
+  refreshWindow();
+}
+
+void ProgressLink::close() { store_.reset(); }
+
+ProgressStore& ProgressLink::store() {
+  if (!store_) open();
+  return *store_;
+}
+
+void ProgressLink::connect(Window1* main) {
+  QObject::connect(main, &Window1::checkRecorded, this, &ProgressLink::record);
+}
+
+void ProgressLink::record(const CheckRecord& check) {
+  if (!store_) {
+    early_.push_back(check);
+    return;
+  }
+  store_->add(check);
+  refreshWindow();
+}
+
+QString ProgressLink::readOnlyNote() {
+  const ProgressStore& history = store();
+  switch (history.state()) {
+    case ProgressStore::State::Writable: return {};
+    case ProgressStore::State::ReadOnly:
+      return history.problem().isEmpty()
+                 ? QStringLiteral("This history was written by a newer version of Vantelo: it is shown, but new "
+                                  "checks are kept only until you quit.")
+                 : history.problem();
+    case ProgressStore::State::Unavailable:
+      return history.problem().isEmpty()
+                 ? QStringLiteral("Progress cannot be saved: new checks are kept only until you quit.")
+                 : history.problem();
+  }
+  return {};
+}
+
+void ProgressLink::refreshWindow() {
+  if (ProgressWindow* window = ProgressWindow::existing())
+    window->setData(store().read(), QDate::currentDate(), readOnlyNote());
+}
+
+void ProgressLink::showProgress() {
+  ProgressWindow* window = ProgressWindow::instance();
+  window->setData(store().read(), QDate::currentDate(), readOnlyNote());
+  window->show();
+  if (window->isMinimized()) window->showNormal();
+  window->raise();
+  window->activateWindow();
+}
+
+QString ProgressLink::suggestedExportPath(const QDate& today) {
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/vantelo-history-") +
+         today.toString(Qt::ISODate) + QStringLiteral(".csv");
+}
+
+void ProgressLink::exportHistory() {
+  QWidget* parent = dialogParent();
+  const QString file = askExportPath(parent, suggestedExportPath(QDate::currentDate()));
+  if (file.isEmpty()) return;  // cancelled
+  QString error;
+  if (store().exportCsv(file, &error)) return;
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Vantelo"),
+                  QStringLiteral("The history could not be exported to %1.").arg(file), QMessageBox::Ok, parent);
+  box.setInformativeText(error.isEmpty() ? QStringLiteral("Choose another folder and try again.") : error);
+  box.exec();
+}
+
+void ProgressLink::forgetHistory() {
+  QWidget* parent = dialogParent();
+  QMessageBox ask(QMessageBox::Warning, QStringLiteral("Forget History"), QStringLiteral("Forget your whole history?"),
+                  QMessageBox::NoButton, parent);
+  ask.setInformativeText(QStringLiteral("Every check kept since you began, with its score, its time and your "
+                                        "answers, will be deleted from this computer. This cannot be undone."));
+  QPushButton* forget = ask.addButton(QStringLiteral("Forget History"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = ask.addButton(QMessageBox::Cancel);
+  ask.setDefaultButton(cancel);
+  ask.setEscapeButton(cancel);
+  ask.exec();
+  if (ask.clickedButton() != forget) return;
+
+  QString error;
+  if (!store().forget(&error)) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vantelo"), QStringLiteral("The history could not be deleted."),
+                    QMessageBox::Ok, parent);
+    box.setInformativeText(error);
+    box.exec();
+  }
+  refreshWindow();
+}
+
+QWidget* ProgressLink::dialogParent() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return Window1::existing();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "history/ProgressStore.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+class Window1;
+
+// The learner's history in the running application: the one store, the checks of the main window
+// going into it, and the commands of the Progress menu, which work the same from every window.
+class ProgressLink : public QObject {
+  Q_OBJECT
+ public:
+  // How long after the main window appears the store is opened: reading the file must not hold up
+  // the window's first paint.
+  static constexpr int kOpenDelayMs = 250;
+
+  // The link, made on first use and kept until the application goes.
+  static ProgressLink& instance();
+
+  // Opens the store at `path`, in place of the one open; the checks recorded before any store was
+  // open go into it.
+  void open(const QString& path = ProgressStore::defaultPath());
+  // Closes the store (the file is let go before the application object goes).
+  void close();
+  bool isOpen() const { return bool(store_); }
+  // The store, opened at the default path if none is open yet.
+  ProgressStore& store();
+
+  // Keeps every check in Test mode that the main window records.
+  void connect(Window1* main);
+  void record(const CheckRecord& check);
+
+  // The Progress menu's commands.
+  void showProgress();
+  void exportHistory();
+  void forgetHistory();
+
+  // Asks for the file to export to, starting from `suggested`; empty when the user cancels. A save
+  // dialog unless replaced.
+  std::function<QString(QWidget* parent, const QString& suggested)> askExportPath;
+
+  // "vantelo-history-<day>.csv" in the user's documents folder.
+  static QString suggestedExportPath(const QDate& today);
+  // Why the history cannot grow, for the Progress window; empty while checks are kept.
+  QString readOnlyNote();
+
+ private:
+  explicit ProgressLink(QObject* parent);
+  // The open Progress window shows the store's history as it is now.
+  void refreshWindow();
+  static QWidget* dialogParent();
+
+  std::unique_ptr<ProgressStore> store_;
+  std::vector<CheckRecord> early_;  // recorded before a store was open
+};

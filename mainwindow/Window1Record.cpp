@@ -1,0 +1,52 @@
+// The record of a check that the learner's history keeps.
+#include "mainwindow/Window1.h"
+
+#include "engine/Tempo.h"
+#include "engine/Vocabulary.h"
+#include "mainwindow/ShFlButton.h"
+
+#include <QCheckBox>
+#include <QSlider>
+
+namespace {
+// The pitch class (C = 0) a note pop-up index names, or CheckRecord::kNoNote for "--".
+int pitchClassOfNoteIndex(int index) {
+  for (int pitchClass = 0; pitchClass < 12; ++pitchClass)
+    if (Vocabulary::noteMenuIndex(pitchClass) == index) return pitchClass;
+  return CheckRecord::kNoNote;
+}
+}  // namespace
+
+CheckRecord Window1::checkRecord(const QDateTime& now, const ResultsSeries::Check& scored) const {
+  CheckRecord record;
+  record.checkedUtc = now.toUTC();
+  record.localDay = now.toLocalTime().date();
+
+  record.tickedSizes = tickedSizes();
+  record.intervals = NumInts_;
+  record.range = Range_;
+  record.tempo = Tempo::beatsPerMinute(Tempo::periodMs(SliderTempo->value()));
+  record.repeats = SliderRepeat->value();
+  record.instrument = instrument_;
+  record.sharps = ShFlButton1->State() == 1;
+  record.startOnC = BoxIntStartC->isChecked();
+
+  // The row as it was judged: the intervals the answers were scored against.
+  const int n = NumInts_;
+  record.firstNote = row_.ActualNote[1];
+  for (int k = 1; k <= n; ++k) record.rowIntervals.push_back(row_.NOffset[std::size_t(k)]);
+
+  const Judging::Answers answers = readAnswers();
+  for (int k = 0; k < n; ++k) {
+    record.intervalAnswers.push_back(answers.interval[std::size_t(k)]);
+    record.intervalRight.push_back(answers.intervalRight[std::size_t(k)]);
+  }
+  for (int c = 0; c <= n; ++c) {
+    record.noteAnswers.push_back(pitchClassOfNoteIndex(answers.note[std::size_t(c)]));
+    record.noteRight.push_back(c > 0 && answers.noteRight[std::size_t(c)]);  // the first note is given
+  }
+
+  record.score = scored.score;
+  record.secondsTo100 = scored.secondsTo100;
+  return record;
+}

@@ -1,0 +1,417 @@
+// The learner's history in the application: the record of each check the main window makes, the
+// checks reaching the file, and the Progress menu's commands (Export, Forget). Every store lives in
+// a temporary folder.
+#include "Answers.h"
+#include "HelperChecks.h"
+#include "MainWindowControls.h"
+#include "WindowFixture.h"
+#include "app/App.h"
+#include "app/ProgressLink.h"
+#include "app/StartupScreen.h"
+#include "app/WindowLinks.h"
+#include "controls/InstrumentList.h"
+#include "engine/Vocabulary.h"
+#include "mainwindow/IntBox.h"
+#include "mainwindow/IntMenu.h"
+#include "mainwindow/NoteBox.h"
+#include "mainwindow/NoteMenu.h"
+#include "mainwindow/ShFlButton.h"
+#include "progress/ProgressWindow.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <ctime>
+#include <memory>
+
+Q_DECLARE_METATYPE(CheckRecord)
+
+namespace {
+
+int pitchClass(int note) { return ((note % 12) + 12) % 12; }
+
+// The checks a second store on the same file finds there.
+int checksInFile(const QString& path) {
+  const ProgressData data = ProgressStore(path).read();
+  int checks = 0;
+  for (const DayTotals& day : data.days) checks += day.checks;
+  return checks;
+}
+
+// A check of a one-interval row, as the main window would record it.
+CheckRecord sampleCheck(double score) {
+  CheckRecord check;
+  check.checkedUtc = QDateTime(QDate(2026, 12, 12), QTime(10, 0), Qt::UTC);
+  check.localDay = QDate(2026, 12, 12);
+  check.tickedSizes.fill(true);
+  check.intervals = 1;
+  check.range = 12;
+  check.tempo = 60;
+  check.firstNote = 60;
+  check.rowIntervals = {7};
+  check.intervalAnswers = {7};
+  check.intervalRight = {true};
+  check.noteAnswers = {0, 7};
+  check.noteRight = {false, score == 100};
+  check.score = score;
+  return check;
+}
+
+// Answers the next modal message box as soon as it opens: notes what it says and presses the button
+// of that caption ("Escape" presses the key). Gives up after a bound, so a box that never comes
+// fails the test instead of hanging it.
+class BoxAnswerer : public QObject {
+ public:
+  explicit BoxAnswerer(QString press) : press_(std::move(press)) {
+    connect(&poll_, &QTimer::timeout, this, &BoxAnswerer::look);
+    poll_.start(10);
+    since_.start();
+  }
+  bool seen = false;
+  QString text, informativeText, defaultButton;
+  QStringList buttons;
+
+ private:
+  static QString caption(const QAbstractButton* button) { return button->text().remove(QLatin1Char('&')); }
+  void look() {
+    if (since_.hasExpired(5000)) return poll_.stop();
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    poll_.stop();
+    seen = true;
+    text = box->text();
+    informativeText = box->informativeText();
+    for (QAbstractButton* button : box->buttons()) buttons << caption(button);
+    if (box->defaultButton()) defaultButton = caption(box->defaultButton());
+    if (press_ == QLatin1String("Escape")) {
+      QTest::keyClick(box, Qt::Key_Escape);
+      return;
+    }
+    for (QAbstractButton* button : box->buttons())
+      if (caption(button) == press_) return button->click();
+    box->reject();  // no such button: the test sees it in `buttons`
+  }
+  QString press_;
+  QTimer poll_;
+  QElapsedTimer since_;
+};
+
+// A store in a temporary folder, opened by the application's link.
+struct StoreFixture {
+  QTemporaryDir dir;
+  QString path = dir.filePath(QStringLiteral("data/vantelo/progress.sqlite"));
+  ProgressLink& link = ProgressLink::instance();
+  StoreFixture() { link.open(path); }
+  ~StoreFixture() {
+    delete ProgressWindow::existing();
+    link.close();
+  }
+  bool keepsFile() { return link.store().state() == ProgressStore::State::Writable; }
+};
+
+// A main window linked as the application links it, whose clock the test sets.
+struct LinkedWindow : WindowFixture {
+  QDateTime now = QDateTime(QDate(2026, 12, 13), QTime(9, 30));  // local time
+  LinkedWindow() {
+    WindowLinks::link(w);
+    w->clock = [this] { return now; };
+  }
+  void choose(const char* mode) { w->selectRadio(control<QRadioButton>(w, mode)); }
+  void check() { control<QPushButton>(w, "ButtonCheck")->click(); }
+};
+
+}  // namespace
+
+class ProgressLinkTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase();
+  void recordCarriesTheCheckAsMade_data();
+  void recordCarriesTheCheckAsMade();
+  void onlyChecksInTestModeReachTheFile_data();
+  void onlyChecksInTestModeReachTheFile();
+  void checksBeforeTheStoreOpensGoIntoIt();
+  void storeOpensOnceTheMainWindowIsUp();
+  void noteSaysWhyTheHistoryCannotGrow();
+  void forgetAsksFirst_data();
+  void forgetAsksFirst();
+  void exportWritesTheChosenFile_data();
+  void exportWritesTheChosenFile();
+};
+
+void ProgressLinkTest::initTestCase() {
+  // Twelve hours east of UTC: the learner's day of a morning check is a day after its UTC date.
+  qputenv("TZ", "XST-12");
+  ::tzset();
+  QVERIFY(QDateTime(QDate(2026, 12, 13), QTime(9, 30)).toUTC().date() == QDate(2026, 12, 12));
+}
+
+void ProgressLinkTest::recordCarriesTheCheckAsMade_data() {
+  QTest::addColumn<int>("tempoSlider");
+  QTest::addColumn<int>("bpm");
+  QTest::addColumn<int>("repeats");
+  QTest::addColumn<int>("range");
+  QTest::addColumn<int>("program");
+  QTest::addColumn<bool>("sharps");
+  QTest::addColumn<bool>("startOnC");
+  QTest::addColumn<bool>("allRight");
+  QTest::addColumn<int>("secondsTo100");  // -1: not reached
+  QTest::newRow("answers of every kind, flats") << 2100 << 60 << 3 << 12 << 41 << false << false << false << -1;
+  QTest::newRow("all right, sharps, on C") << 2600 << 120 << 0 << 24 << 1 << true << true << true << 75;
+}
+
+// A row answered in a known way: one interval right, one the wrong way round, one left at "----",
+// one right; the notes right, wrong, left at "--" and right.
+void ProgressLinkTest::recordCarriesTheCheckAsMade() {
+  QFETCH(int, tempoSlider);
+  QFETCH(int, bpm);
+  QFETCH(int, repeats);
+  QFETCH(int, range);
+  QFETCH(int, program);
+  QFETCH(bool, sharps);
+  QFETCH(bool, startOnC);
+  QFETCH(bool, allRight);
+  QFETCH(int, secondsTo100);
+  StoreFixture store;
+  LinkedWindow f;
+  Window1* w = f.w;
+  f.tickOnly({3, 5, 7});
+  control<QSlider>(w, "SliderTempo")->setValue(tempoSlider);
+  control<QSlider>(w, "SliderRepeat")->setValue(repeats);
+  control<QSlider>(w, "SliderRange")->setValue(range);
+  control<InstrumentList>(w, "ListBox1")->setCurrentRow(program - 1);
+  control<ShFlButton>(w, "ShFlButton1")->choose(sharps ? ShFlButton::Half::Sharps : ShFlButton::Half::Flats);
+  control<QCheckBox>(w, "BoxIntStartC")->setChecked(startOnC);
+  f.choose("RadioTest");
+  f.pressNew();
+  QCOMPARE(w->NumInts(), 4);
+  const ToneRow& row = w->row();
+  if (allRight) {
+    Answers::allRight(w);
+  } else {
+    Answers::rightInterval(w, 0);
+    intMenu(w, 1)->choose(Vocabulary::intervalMenuIndex(-row.NOffset[2]));
+    Answers::rightInterval(w, 3);
+    Answers::rightNote(w, 1);
+    noteMenu(w, 2)->choose(Vocabulary::noteMenuIndex(row.ActualNote[3] + 1));
+    Answers::rightNote(w, 4);
+  }
+  f.now = f.now.addMSecs(75900);
+  QSignalSpy recorded(w, &Window1::checkRecorded);
+  f.check();
+  QCOMPARE(recorded.size(), 1);
+  const auto check = recorded.front().front().value<CheckRecord>();
+
+  QCOMPARE(check.checkedUtc, f.now.toUTC());
+  QCOMPARE(check.checkedUtc.timeSpec(), Qt::UTC);
+  QCOMPARE(check.localDay, QDate(2026, 12, 13));
+  ToneRow::Sizes ticked{};
+  ticked[2] = ticked[4] = ticked[6] = true;
+  QVERIFY(check.tickedSizes == ticked);
+  QCOMPARE(check.intervals, 4);
+  QCOMPARE(check.range, range);
+  QCOMPARE(check.tempo, bpm);
+  QCOMPARE(check.repeats, repeats);
+  QCOMPARE(check.instrument, program);
+  QCOMPARE(check.sharps, sharps);
+  QCOMPARE(check.startOnC, startOnC);
+  QCOMPARE(check.firstNote, row.ActualNote[1]);
+  if (startOnC) QCOMPARE(check.firstNote, 60);
+  QCOMPARE(check.rowIntervals, std::vector<int>({row.NOffset[1], row.NOffset[2], row.NOffset[3], row.NOffset[4]}));
+  for (int c = 0; c <= 4; ++c) QCOMPARE(check.rowNote(c), row.ActualNote[c + 1]);
+
+  std::vector<int> intervalAnswers = {row.NOffset[1], -row.NOffset[2], Vocabulary::kNoInterval, row.NOffset[4]};
+  std::vector<int> noteAnswers = {pitchClass(row.ActualNote[1]), pitchClass(row.ActualNote[2]),
+                                  pitchClass(row.ActualNote[3] + 1), CheckRecord::kNoNote, pitchClass(row.ActualNote[5])};
+  if (allRight) {
+    intervalAnswers = std::vector<int>(row.NOffset.begin() + 1, row.NOffset.begin() + 5);
+    for (int c = 0; c <= 4; ++c) noteAnswers[std::size_t(c)] = pitchClass(row.ActualNote[c + 1]);
+  }
+  QCOMPARE(check.intervalAnswers, intervalAnswers);
+  QCOMPARE(check.noteAnswers, noteAnswers);
+  // The marks as the answer row shows them; the first note is given and carries none.
+  std::vector<bool> intervalMarks, noteMarks = {false};
+  for (int k = 0; k < 4; ++k) intervalMarks.push_back(intBox(w, k)->isChecked());
+  for (int c = 1; c <= 4; ++c) noteMarks.push_back(noteBox(w, c)->isChecked());
+  QCOMPARE(check.intervalRight, intervalMarks);
+  QCOMPARE(check.noteRight, noteMarks);
+  if (!allRight) QCOMPARE(check.intervalRight, std::vector<bool>({true, false, false, true}));
+  QCOMPARE(check.score, 100.0 * Answers::ticks(w) / 8);
+  QCOMPARE(check.score, w->results().Scores()[0]);
+  QCOMPARE(check.secondsTo100.value_or(-1), secondsTo100);
+}
+
+void ProgressLinkTest::onlyChecksInTestModeReachTheFile_data() {
+  QTest::addColumn<QString>("mode");
+  QTest::addColumn<int>("kept");
+  QTest::newRow("three checks in Test mode") << "RadioTest" << 3;
+  QTest::newRow("Practice: answers marked, nothing checked") << "RadioPractice" << 0;
+}
+
+// Three rows answered (in part, fully, not at all) and checked, as a learner would; the file then
+// holds every check.
+void ProgressLinkTest::onlyChecksInTestModeReachTheFile() {
+  QFETCH(QString, mode);
+  QFETCH(int, kept);
+  StoreFixture store;
+  if (!store.keepsFile()) QSKIP("The store keeps no file in a temporary folder here.");
+  LinkedWindow f;
+  f.choose(qPrintable(mode));
+  QSignalSpy recorded(f.w, &Window1::checkRecorded);
+  f.pressNew();
+  Answers::rightInterval(f.w, 0);
+  f.check();
+  f.pressNew();
+  Answers::allRight(f.w);
+  f.check();
+  QCOMPARE(recorded.size(), kept ? 2 : 0);
+  f.pressNew();
+  f.check();  // nothing answered: 0 %
+  QCOMPARE(recorded.size(), kept);
+  store.link.close();  // a store that writes behind the window has written everything by now
+  QCOMPARE(checksInFile(store.path), kept);
+}
+
+// The application opens the store a moment after the main window appears: a check made before
+// then is not lost.
+void ProgressLinkTest::checksBeforeTheStoreOpensGoIntoIt() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
+  ProgressLink& link = ProgressLink::instance();
+  link.close();
+  {
+    LinkedWindow f;
+    f.choose("RadioTest");
+    f.pressNew();
+    Answers::allRight(f.w);
+    f.check();
+  }
+  QVERIFY(!link.isOpen());
+  link.open(path);
+  const bool keepsFile = link.store().state() == ProgressStore::State::Writable;
+  const int pending = link.store().pendingCount();
+  link.close();
+  if (!keepsFile) QSKIP("The store keeps no file in a temporary folder here.");
+  QCOMPARE(pending, 0);
+  QCOMPARE(checksInFile(path), 1);
+}
+
+// The application opens its store in the user's data folder (for a test program, a folder of its
+// own under the build tree) a moment after the main window is up: reading the file does not hold up
+// the first window.
+void ProgressLinkTest::storeOpensOnceTheMainWindowIsUp() {
+  ProgressLink& link = ProgressLink::instance();
+  link.close();
+  QVERIFY2(ProgressStore::defaultPath().startsWith(QStringLiteral(VANTELO_TEST_DATA_HOME "/")),
+           qPrintable(ProgressStore::defaultPath()));
+  delete Window1::existing();
+  QPointer<StartupScreen> splash = App::startUp(10);
+  bool openAtHandOver = true;
+  connect(splash.data(), &StartupScreen::handedOver, this, [&] { openAtHandOver = link.isOpen(); });
+  QTRY_VERIFY_WITH_TIMEOUT(Window1::existing() && Window1::existing()->isVisible(), 10000);
+  QTRY_VERIFY_WITH_TIMEOUT(link.isOpen(), 10000);
+  QVERIFY(!openAtHandOver);
+  QCOMPARE(link.store().path(), ProgressStore::defaultPath());
+  delete Window1::existing();
+  link.close();
+}
+
+// The Progress window says why the history cannot grow, and says nothing while it can.
+void ProgressLinkTest::noteSaysWhyTheHistoryCannotGrow() {
+  StoreFixture store;
+  const bool writable = store.keepsFile();
+  QCOMPARE(store.link.readOnlyNote().isEmpty(), writable);
+
+  // A file where the data folder should be: no store can be made there.
+  QFile blocker(store.dir.filePath(QStringLiteral("blocked")));
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  store.link.open(store.dir.filePath(QStringLiteral("blocked/vantelo/progress.sqlite")));
+  QVERIFY(store.link.store().state() != ProgressStore::State::Writable);
+  QVERIFY(!store.link.readOnlyNote().isEmpty());
+  if (!writable) QSKIP("The store keeps no file in a temporary folder here.");
+}
+
+void ProgressLinkTest::forgetAsksFirst_data() {
+  QTest::addColumn<QString>("press");
+  QTest::addColumn<int>("left");
+  QTest::newRow("Cancel keeps everything") << "Cancel" << 3;
+  QTest::newRow("Escape keeps everything") << "Escape" << 3;
+  QTest::newRow("Forget History empties") << "Forget History" << 0;
+}
+
+void ProgressLinkTest::forgetAsksFirst() {
+  QFETCH(QString, press);
+  QFETCH(int, left);
+  StoreFixture store;
+  if (!store.keepsFile()) QSKIP("The store keeps no file in a temporary folder here.");
+  for (double score : {50.0, 75.0, 100.0}) store.link.record(sampleCheck(score));
+  store.link.close();
+  QCOMPARE(checksInFile(store.path), 3);
+  store.link.open(store.path);
+  store.link.showProgress();
+  QVERIFY(ProgressWindow::existing());
+
+  BoxAnswerer answer(press);
+  store.link.forgetHistory();
+  QVERIFY(answer.seen);
+  QCOMPARE(answer.buttons.size(), 2);
+  QVERIFY(answer.buttons.contains("Forget History"));
+  QVERIFY(answer.buttons.contains("Cancel"));
+  QCOMPARE(answer.defaultButton, QString("Cancel"));
+  QVERIFY2(answer.informativeText.contains("cannot be undone"), qPrintable(answer.informativeText));
+  QCOMPARE(store.link.store().read().days.empty(), left == 0);
+  QVERIFY(ProgressWindow::existing());
+  store.link.close();
+  QCOMPARE(checksInFile(store.path), left);
+}
+
+void ProgressLinkTest::exportWritesTheChosenFile_data() {
+  QTest::addColumn<QString>("chosen");  // relative to the temporary folder; empty: cancelled
+  QTest::addColumn<bool>("written");
+  QTest::addColumn<bool>("complaint");
+  QTest::newRow("a file chosen") << "history.csv" << true << false;
+  QTest::newRow("cancelled") << "" << false << false;
+  QTest::newRow("into a folder that is not there") << "missing/history.csv" << false << true;
+}
+
+void ProgressLinkTest::exportWritesTheChosenFile() {
+  QFETCH(QString, chosen);
+  QFETCH(bool, written);
+  QFETCH(bool, complaint);
+  StoreFixture store;
+  if (!store.keepsFile()) QSKIP("The store keeps no file in a temporary folder here.");
+  for (double score : {50.0, 75.0, 100.0}) store.link.record(sampleCheck(score));
+  const QString file = chosen.isEmpty() ? QString() : store.dir.filePath(chosen);
+  QString suggested;
+  const auto dialog = store.link.askExportPath;
+  const auto restore = qScopeGuard([&] { store.link.askExportPath = dialog; });
+  store.link.askExportPath = [&](QWidget*, const QString& offered) {
+    suggested = offered;
+    return file;
+  };
+
+  BoxAnswerer answer(QStringLiteral("OK"));
+  store.link.exportHistory();
+  QCOMPARE(suggested, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                          "/vantelo-history-" + QDate::currentDate().toString(Qt::ISODate) + ".csv");
+  QCOMPARE(answer.seen, complaint);
+  if (complaint) QVERIFY2(answer.text.contains(file), qPrintable(answer.text));
+  QFile csv(store.dir.filePath("history.csv"));
+  QCOMPARE(csv.exists(), written);
+  if (written) {
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QVERIFY(csv.readAll().count('\n') >= 3);  // a line for each check
+  }
+}
+
+QTEST_MAIN(ProgressLinkTest)
+#include "test_progress_link.moc"
