@@ -174,7 +174,7 @@ QString trendText(Trend trend) {
     case Trend::Rising: return QStringLiteral("more often");
     case Trend::Falling: return QStringLiteral("less often");
     case Trend::Steady: return QStringLiteral("steady");
-    case Trend::NotLately: return QStringLiteral("not asked lately");
+    case Trend::NotLately: return QStringLiteral("not played");
   }
   return {};
 }

@@ -81,7 +81,7 @@ QString spokenValueName(AnswerCount::Kind kind, int value);
 // "+m6 answered as +M6: 12 of 40", "F#/Gb answered as G: 3 of 10".
 QString confusionText(const Confusion& confusion);
 QString spokenConfusionText(const Confusion& confusion);
-// "more often", "less often", "steady", "new", "not asked lately".
+// "more often", "less often", "steady", "new", "not played".
 QString trendText(Trend trend);
 
 }  // namespace ProgressSummary

@@ -3,10 +3,15 @@
 #include "controls/DesignFont.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+
+#include <algorithm>
 
 using ProgressSummary::Trend;
 
 namespace {
+
+constexpr int kTrendWidth = 88;
 
 // A rising confusion is bad news, a falling one good news.
 QColor trendColour(Trend trend) {
@@ -69,4 +74,7 @@ void ConfusionList::setConfusions(const std::vector<ProgressSummary::Confusion>&
   }
   addTopLevelItems(items);
   setCurrentItem(topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+  // The texts whole, as long as the trend keeps room for its words.
+  const int room = std::max(kTrendWidth, width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width() - kTrendWidth);
+  setColumnWidth(0, std::clamp(sizeHintForColumn(0) + 8, kTrendWidth, room));
 }

@@ -4,7 +4,6 @@
 #include "engine/GraphGeometry.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -99,7 +98,8 @@ double DayGraph::yOf(double value) const {
 QColor DayGraph::colourOf(double value) const {
   // As in the statistics graphs: ten minutes and more is poor.
   const double height = measure_ == Measure::TimeTo100 ? std::clamp(100 - value / 6, 0.0, 100.0) : value;
-  return toColor(GraphGeometry::dotColour(height));
+  // In steps of 2, too fine to see, so that neighbouring steps of a line share a pen.
+  return toColor(GraphGeometry::dotColour(std::round(height / 2) * 2));
 }
 
 void DayGraph::resizeEvent(QResizeEvent*) {
@@ -171,14 +171,18 @@ void DayGraph::drawLine(QPainter& g) const {
   if (points.empty()) return;
   // The drop shadow first, then each step in the colour of its middle, then the dots.
   g.setBrush(Qt::NoBrush);
-  g.setPen(QPen(kShadow, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  QPainterPath shadow;
-  shadow.moveTo(points.front() + QPointF(2, 2));
-  for (std::size_t i = 1; i < points.size(); ++i) shadow.lineTo(points[i] + QPointF(2, 2));
-  g.drawPath(shadow);
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    g.setPen(QPen(colourOf((values[i - 1] + values[i]) / 2), 2, Qt::SolidLine, Qt::RoundCap));
-    g.drawLine(points[i - 1], points[i]);
+  g.setPen(QPen(kShadow, 3, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+  g.translate(2, 2);
+  g.drawPolyline(points.data(), int(points.size()));
+  g.translate(-2, -2);
+  const auto stepColour = [&](std::size_t i) { return colourOf((values[i] + values[i + 1]) / 2); };
+  for (std::size_t from = 0; from + 1 < points.size();) {
+    const QColor colour = stepColour(from);
+    std::size_t to = from + 1;
+    while (to + 1 < points.size() && stepColour(to) == colour) ++to;
+    g.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+    g.drawPolyline(&points[from], int(to - from + 1));
+    from = to;
   }
   // Where days lie closer than a dot, the dots would only blot the line out; a lone day keeps its dot.
   if (axis_.columnWidth() < 3 && points.size() > 1) return;
@@ -194,6 +198,8 @@ void DayGraph::drawBars(QPainter& g) const {
   const double barWidth = std::clamp(axis_.columnWidth() * 0.7, 1.0, 12.0);
   const double bottom = height() - kBottomMargin;
   g.setPen(Qt::NoPen);
+  // Upright edges need no smoothing, and hundreds of thin bars draw much faster without it.
+  g.setRenderHint(QPainter::Antialiasing, false);
   for (const QColor& colour : {kShadow, kBars}) {
     const double shift = colour == kShadow ? 2 : 0;
     g.setBrush(colour);

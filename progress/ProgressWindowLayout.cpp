@@ -142,7 +142,6 @@ void ProgressWindow::placeControls() {
   y += 22;
   intervals_->setGeometry(kMargin, y, half, kListHeight);
   notes_->setGeometry(kMargin + half + kListGap, y, half, kListHeight);
-  for (ConfusionList* list : {intervals_, notes_}) list->setColumnWidth(0, half - 112);
   y += kListHeight + 12;
 
   content_->setFixedSize(kWidth, y);

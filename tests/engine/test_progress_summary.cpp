@@ -164,7 +164,7 @@ void ProgressSummaryTest::confusions_data() {
       << spans << Kind::Interval << Span::Last90Days << QStringList{"-P4 answered as -P5: 4 of 20 (more often)"};
   QTest::newRow("all time: the trend against everything before")
       << spans << Kind::Interval << Span::AllTime
-      << QStringList{"-P4 answered as -P5: 9 of 25 (less often)", "+M3 answered as +m3: 2 of 2 (not asked lately)"};
+      << QStringList{"-P4 answered as -P5: 9 of 25 (less often)", "+M3 answered as +m3: 2 of 2 (not played)"};
 
   const std::vector<AnswerCount> strange = {interval(0, 13, 12, 4), interval(0, 0, 3, 4), interval(0, 3, 100, 4),
                                             note(0, 12, 3, 4), note(0, -1, 3, 4), interval(0, 2, 1, 0)};
