@@ -12,6 +12,7 @@ using ProgressSummary::Trend;
 namespace {
 
 constexpr int kTrendWidth = 88;
+constexpr int kTextWidth = 210;  // the texts' column at least, so that the headers stay put
 
 // A rising confusion is bad news, a falling one good news.
 QColor trendColour(Trend trend) {
@@ -70,11 +71,11 @@ void ConfusionList::setConfusions(const std::vector<ProgressSummary::Confusion>&
     none->setFlags(Qt::ItemIsEnabled);
     addTopLevelItem(none);
     none->setFirstColumnSpanned(true);
-    return;
+  } else {
+    addTopLevelItems(items);
+    setCurrentItem(topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
   }
-  addTopLevelItems(items);
-  setCurrentItem(topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
   // The texts whole, as long as the trend keeps room for its words.
   const int room = std::max(kTrendWidth, width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width() - kTrendWidth);
-  setColumnWidth(0, std::clamp(sizeHintForColumn(0) + 8, kTrendWidth, room));
+  setColumnWidth(0, std::clamp(sizeHintForColumn(0) + 8, std::min(kTextWidth, room), room));
 }
