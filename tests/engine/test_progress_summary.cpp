@@ -136,15 +136,15 @@ void ProgressSummaryTest::confusions_data() {
   QTest::addColumn<Span>("span");
   QTest::addColumn<QStringList>("found");
 
-  // +m6 asked 40 times, as +M6 9 of 30 lately and 3 of 10 before; +P5 as +P4 2 of 10; -M2 as -m2 12 of 12.
+  // +m6 asked 40 times, as +M6 9 of 30 lately and 3 of 10 before; +P5 as +P4 2 of 10; +M7 as +m7 12 of 12.
   const std::vector<AnswerCount> mixed = {
       interval(2, 8, 8, 21), interval(2, 8, 9, 9), interval(40, 8, 8, 7), interval(40, 8, 9, 3),
-      interval(1, 7, 7, 8),  interval(1, 7, 5, 2), interval(3, -2, -1, 12),
+      interval(1, 7, 7, 8),  interval(1, 7, 5, 2), interval(3, 11, 10, 12),
       note(1, 6, 7, 3),      note(1, 6, 6, 7),
   };
   QTest::newRow("most often first, then the larger share; right answers count in the total")
       << mixed << Kind::Interval << Span::AllTime
-      << QStringList{"-M2 answered as -m2: 12 of 12 (new)", "+m6 answered as +M6: 12 of 40 (steady)",
+      << QStringList{"+M7 answered as +m7: 12 of 12 (new)", "+m6 answered as +M6: 12 of 40 (steady)",
                      "+P5 answered as +P4: 2 of 10 (new)"};
   QTest::newRow("notes by pitch class, apart from the intervals")
       << mixed << Kind::Note << Span::AllTime << QStringList{"F#/Gb answered as G: 3 of 10 (new)"};
