@@ -77,10 +77,7 @@ void ProgressLink::refreshWindow() {
 void ProgressLink::showProgress() {
   ProgressWindow* window = ProgressWindow::instance();
   window->setData(store().read(), QDate::currentDate(), readOnlyNote());
-  window->show();
-  if (window->isMinimized()) window->showNormal();
-  window->raise();
-  window->activateWindow();
+  window->bringUp();
 }
 
 QString ProgressLink::suggestedExportPath(const QDate& today) {
