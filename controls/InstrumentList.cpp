@@ -2,6 +2,7 @@
 
 #include "controls/DesignFont.h"
 #include "controls/FocusFrame.h"
+#include "platform/Midi.h"
 #include "resources/Pictures.h"
 
 #include <QKeyEvent>
@@ -78,7 +79,7 @@ class InstrumentCellDelegate : public QStyledItemDelegate {
 
 const QStringList& InstrumentList::rowTexts() {
   static const QStringList texts = [] {
-    const char* const names[kRowCount] = {
+    const char* const names[Midi::kProgramCount] = {
         "Acoustic Grand Piano", "Bright Acoustic Piano", "Electric Grand Piano", "Honkytonk Piano",
         "Rhodes Piano", "Chorused Piano", "Harpsichord", "Clavinet", "Celesta", "Glockenspiel",
         "Music Box", "Vibraphone", "Marimba", "Xylophone", "Tubular Bells", "Dulcimer",
@@ -221,13 +222,13 @@ void InstrumentList::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageUp: row -= page; break;
     case Qt::Key_PageDown: row += page; break;
     case Qt::Key_Home: row = 0; break;
-    case Qt::Key_End: row = kRowCount - 1; break;
+    case Qt::Key_End: row = Midi::kProgramCount - 1; break;
     default:
       // No search by typed letters: "n" and space belong to the window.
       event->ignore();
       return;
   }
-  row = std::clamp(row, 0, kRowCount - 1);
+  row = std::clamp(row, 0, Midi::kProgramCount - 1);
   if (row == highlight()) return;
   setHighlight(row);
   scrollToItem(item(row));

@@ -25,7 +25,6 @@ class InstrumentList : public QListWidget {
  public:
   static constexpr int kRowHeight = 13;
   static constexpr int kScrollBarWidth = 16;
-  static constexpr int kRowCount = 128;
   // Qt's own item views repeat their drag auto-scroll at this period.
   static constexpr int kAutoScrollMs = 50;
 

@@ -36,7 +36,6 @@ class PressClaiming : public Base {
   virtual void pressUp(QPoint) {}
   // The control beneath that a press not kept at p goes on to; none by default.
   virtual QWidget* pressTargetBeneath(QPoint) { return nullptr; }
-  bool pressKept() const { return kept_; }
 
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() != Qt::LeftButton) {

@@ -34,8 +34,6 @@ class Sequencer {
   // 1-based index into the row of the note the next tick plays, after the step it takes first.
   int position() const { return position_; }
   int repeats() const { return repeats_; }
-  int RepeatCount() const { return RepeatCount_; }
-  int RepeatToggle() const { return RepeatToggle_; }
   // The note the last tick started, and its 1-based index in the row.
   int LastNote() const { return LastNote_; }
   int lastPosition() const { return lastPosition_; }
@@ -43,7 +41,6 @@ class Sequencer {
   // The Repeat setting (0 … 9): ticks per interval group, and the row starts again from its
   // first note at the next tick, whatever the state.
   void setRepeat(int setting);
-  int repeatSetting() const { return repeatSetting_; }
 
   // Playing from the first note, whose tick falls at nowMs.
   void start(std::int64_t nowMs);

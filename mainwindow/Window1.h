@@ -81,9 +81,7 @@ class Window1 : public QMainWindow {
   int LastNumInts() const { return LastNumInts_; }
   int Range() const { return Range_; }
   int IntSelTally() const;
-  int ScoreTally() const { return ScoreTally_; }
   int DotOffset() const { return DotOffset_; }
-  int MinutesRun() const { return MinutesRun_; }
   QDateTime TestStart() const { return TestStart_; }
   bool Dirty() const { return Dirty_; }
   bool NumIntsDirty() const { return NumIntsDirty_; }

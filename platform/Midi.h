@@ -10,7 +10,8 @@ constexpr int kMaxVelocity = 127;
 
 // A note number: 0 … 127.
 constexpr bool isNote(int note) { return note >= 0 && note <= 127; }
-// A program (instrument) number as the windows count them: 1 … 128.
-constexpr bool isProgram(int program) { return program >= 1 && program <= 128; }
+// The General MIDI programs (instruments), which the windows count from 1: 1 … kProgramCount.
+constexpr int kProgramCount = 128;
+constexpr bool isProgram(int program) { return program >= 1 && program <= kProgramCount; }
 
 }  // namespace Midi

@@ -7,7 +7,9 @@ constexpr int kBlockFrames = 256;
 }  // namespace
 
 OutputFeed::OutputFeed(AudioSource& source, QueueLength::Rule rule, TimePoint now)
-    : source_(source), sampleRate_(source.sampleRate()), queue_(rule, now), left_(kBlockFrames), right_(kBlockFrames) {}
+    : source_(source), sampleRate_(source.sampleRate()), queue_(rule, now),
+      lengthMs_(queue_.length().count()),
+      left_(kBlockFrames), right_(kBlockFrames) {}
 
 void OutputFeed::render(float* interleaved, int frames) {
   while (frames > 0) {
@@ -23,7 +25,12 @@ void OutputFeed::render(float* interleaved, int frames) {
 
 bool OutputFeed::underflow(TimePoint now) {
   ++underflows_;
-  return queue_.underflow(now);
+  return published(queue_.underflow(now));
+}
+
+bool OutputFeed::published(bool changed) {
+  if (changed) lengthMs_ = queue_.length().count();
+  return changed;
 }
 
 int OutputFeed::framesIn(QueueLength::Ms duration) const {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -43,7 +44,7 @@ AudioOutputFactory PulseAudioOutput::factory(QueueLength::Rule rule) {
 }
 
 PulseAudioOutput::PulseAudioOutput(AudioSource& source, QueueLength::Rule rule)
-    : feed_(source, rule, QueueLength::TimePoint::clock::now()), queueMs_(feed_.length().count()) {}
+    : feed_(source, rule, QueueLength::TimePoint::clock::now()) {}
 
 std::unique_ptr<PulseAudioOutput> PulseAudioOutput::open(AudioSource& source, QueueLength::Rule rule,
                                                          QString* failure) {
@@ -161,7 +162,6 @@ bool PulseAudioOutput::startStream(QString* failure) {
 }
 
 void PulseAudioOutput::applyQueueLength() {
-  queueMs_ = feed_.length().count();
   const pa_buffer_attr attributes{kServerChooses, uint32_t(feed_.lengthFrames() * kFrameBytes), kServerChooses,
                                   uint32_t(kPeriodFrames * kFrameBytes), kServerChooses};
   if (pa_operation* operation = pa_stream_set_buffer_attr(stream_, &attributes, nullptr, nullptr))
@@ -199,6 +199,5 @@ void PulseAudioOutput::onWrite(pa_stream* stream, size_t bytes, void* data) {
 
 void PulseAudioOutput::onUnderflow(pa_stream*, void* data) {
   auto* self = static_cast<PulseAudioOutput*>(data);
-  ++self->underflows_;
   if (self->feed_.underflow(QueueLength::TimePoint::clock::now())) self->applyQueueLength();
 }

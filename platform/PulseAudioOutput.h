@@ -6,10 +6,7 @@
 
 #include <pulse/pulseaudio.h>
 
-#include <atomic>
-#include <chrono>
 #include <memory>
-#include <optional>
 
 // The sound card through a PulseAudio server (or PipeWire's PulseAudio service), on libpulse's
 // asynchronous API: one thread, libpulse's own, both talks to the server and renders, inside the
@@ -35,8 +32,8 @@ class PulseAudioOutput : public AudioOutput {
 
   pid_t threadId() const { return threadId_; }  // the thread that renders
   RealtimePriority::Outcome priority() const { return priority_; }
-  QueueLength::Ms queueLength() const { return QueueLength::Ms(queueMs_.load()); }
-  int underflows() const { return underflows_.load(); }
+  QueueLength::Ms queueLength() const { return feed_.length(); }
+  int underflows() const { return feed_.underflows(); }
 
  private:
   PulseAudioOutput(AudioSource& source, QueueLength::Rule rule);
@@ -58,6 +55,4 @@ class PulseAudioOutput : public AudioOutput {
   bool started_ = false;
   pid_t threadId_ = 0;
   RealtimePriority::Outcome priority_ = RealtimePriority::Outcome::Unchanged;
-  std::atomic<long long> queueMs_{0};
-  std::atomic<int> underflows_{0};
 };

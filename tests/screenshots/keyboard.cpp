@@ -50,6 +50,7 @@ int main(int argc, char* argv[]) {
   RecordingPlayer::installAsDefault();
 
   Window1* w = Window1::instance();
+  Screenshots::drawRowsFromSeed(w);
   PictureCanvas* content = control<PictureCanvas>(w, "content");
   w->show();
   settle();

@@ -34,6 +34,7 @@ int main(int argc, char* argv[]) {
   splash->hide();
 
   Window1* main = Window1::instance();
+  Screenshots::drawRowsFromSeed(main);
   save(main, out + "/main-practice.png");
   main->selectRadio(control<QRadioButton>(main, "RadioTest"));
   save(main, out + "/main-test.png");

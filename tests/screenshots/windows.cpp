@@ -31,6 +31,7 @@ int main(int argc, char* argv[]) {
   RecordingPlayer::installAsDefault();
 
   Window1* main = WindowLinks::mainWindow();
+  Screenshots::drawRowsFromSeed(main);
   save(main, out + "/menu-main-window.png");
   auto* help = main->FileMenu()->menu();
   help->popup(main->mapToGlobal(QPoint(0, 20)));

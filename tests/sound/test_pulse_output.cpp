@@ -88,6 +88,26 @@ pid_t serverPid() {
   return pid_t(file.readAll().trimmed().toInt());
 }
 
+// A tone playing through the output on the private server, whose process a test then stops or
+// ends. Made, it has been pulled from once; where it could not start it has skipped or failed the
+// running test and is not `started`.
+struct ToneOnServer {
+  ToneOnServer() {
+    server = serverPid();
+    if (server <= 0) QSKIP("the private server's pid file is missing");
+    QString failure;
+    output = PulseAudioOutput::open(tone, QueueLength::kRule, &failure);
+    QVERIFY2(output, qPrintable(failure));
+    QVERIFY(waitFor([this] { return tone.frames() > 0; }, Ms(3000)));
+    started = true;
+  }
+
+  pid_t server = 0;
+  ToneSource tone;  // before the output: outlives it
+  std::unique_ptr<PulseAudioOutput> output;
+  bool started = false;
+};
+
 // A tone's frequency from the median time between its upward crossings of zero, which a gap
 // (a busy machine) does not change.
 double toneFrequency(const std::vector<float>& samples, int sampleRate) {
@@ -183,45 +203,35 @@ void PulseOutputTest::rendersOnARaisedThread() {
 }
 
 void PulseOutputTest::closesAtOnceWhenTheServerStalls() {
-  const pid_t server = serverPid();
-  if (server <= 0) QSKIP("the private server's pid file is missing");
-  ToneSource tone;
-  QString failure;
-  auto output = PulseAudioOutput::open(tone, QueueLength::kRule, &failure);
-  QVERIFY2(output, qPrintable(failure));
-  QVERIFY(waitFor([&] { return tone.frames() > 0; }, Ms(3000)));
-  PausedServer paused(server);
+  ToneOnServer playing;
+  if (!playing.started) return;
+  PausedServer paused(playing.server);
   // The stalled server stops asking for sound...
   std::this_thread::sleep_for(Ms(300));
-  const long long frames = tone.frames();
+  const long long frames = playing.tone.frames();
   std::this_thread::sleep_for(Ms(300));
-  QCOMPARE(tone.frames(), frames);
+  QCOMPARE(playing.tone.frames(), frames);
   // ...and closing does not wait for it. A bound, not a speed: waiting for the server is forever.
   QElapsedTimer closing;
   closing.start();
-  output.reset();
+  playing.output.reset();
   QVERIFY2(closing.elapsed() < 1000, qPrintable(QStringLiteral("closed in %1 ms").arg(closing.elapsed())));
 }
 
 void PulseOutputTest::stopsPullingWhenTheServerQuits() {
-  const pid_t server = serverPid();
-  if (server <= 0) QSKIP("the private server's pid file is missing");
-  ToneSource tone;
-  QString failure;
-  auto output = PulseAudioOutput::open(tone, QueueLength::kRule, &failure);
-  QVERIFY2(output, qPrintable(failure));
-  QVERIFY(waitFor([&] { return tone.frames() > 0; }, Ms(3000)));
-  QCOMPARE(kill(server, SIGTERM), 0);
-  const auto stillPulling = [&tone] {
-    const long long frames = tone.frames();
+  ToneOnServer playing;
+  if (!playing.started) return;
+  QCOMPARE(kill(playing.server, SIGTERM), 0);
+  const auto stillPulling = [&playing] {
+    const long long frames = playing.tone.frames();
     std::this_thread::sleep_for(Ms(300));
-    return tone.frames() != frames;
+    return playing.tone.frames() != frames;
   };
   QVERIFY(waitFor([&] { return !stillPulling(); }, Ms(5000)));
   QVERIFY(!stillPulling());
   QElapsedTimer closing;
   closing.start();
-  output.reset();
+  playing.output.reset();
   QVERIFY2(closing.elapsed() < 1000, qPrintable(QStringLiteral("closed in %1 ms").arg(closing.elapsed())));
 }
 

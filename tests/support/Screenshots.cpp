@@ -1,11 +1,16 @@
 #include "Screenshots.h"
 
+#include "MainWindowControls.h"
+#include "mainwindow/Window1.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPushButton>
 #include <QWidget>
 
 #include <cstdio>
+#include <random>
 
 namespace Screenshots {
 
@@ -28,6 +33,13 @@ void save(QWidget* window, const QString& path) {
   window->show();
   settle();
   save(window->grab().toImage(), path);
+}
+
+void drawRowsFromSeed(Window1* window) {
+  window->row().setRandomSource([rng = std::mt19937(1)]() mutable {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(rng);
+  });
+  control<QPushButton>(window, QStringLiteral("ButtonNew"))->click();
 }
 
 }  // namespace Screenshots

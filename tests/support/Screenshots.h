@@ -4,6 +4,7 @@
 
 class QImage;
 class QWidget;
+class Window1;
 
 // What the screenshot programs share: where the pictures go, letting a window settle, and saving.
 namespace Screenshots {
@@ -19,5 +20,9 @@ void save(const QImage& image, const QString& path);
 
 // Shows the window, lets it settle and saves what it shows.
 void save(QWidget* window, const QString& path);
+
+// Gives the main window's rows a fixed random source and draws its row again from it (the opening
+// row was drawn before), so that every run shows the same rows and two builds can be compared.
+void drawRowsFromSeed(Window1* window);
 
 }  // namespace Screenshots
