@@ -153,8 +153,11 @@ bool ProgressStore::Impl::openWritable(QSqlError* error) {
   const QSqlDatabase& db = connection->db();
   // WAL: readers do not block the writer, and a commit costs no sync (synchronous NORMAL) yet
   // survives the process being killed.
+  // The log is folded into the file when the store closes, not by a check: folding syncs the disk,
+  // which could hold the window for tens of milliseconds.
   const QVariant mode = SqlSteps::value(db, QStringLiteral("PRAGMA journal_mode = WAL"), error);
   if (!mode.isValid() || !SqlSteps::exec(db, QStringLiteral("PRAGMA synchronous = NORMAL"), error) ||
+      !SqlSteps::exec(db, QStringLiteral("PRAGMA wal_autocheckpoint = 0"), error) ||
       !ProgressSchema::upgrade(db, error) || !pagesReadable(db, error))
     return false;
   writer = std::make_unique<CheckWriter>(db);
@@ -221,30 +224,24 @@ ProgressData ProgressStore::read() const {
   ProgressData data;
   if (impl_->connection) {
     const QSqlDatabase& db = impl_->connection->db();
+    // Days come as Julian day numbers and kinds as 0/1, so that no row is parsed from text here.
+    const QString julianDay = QStringLiteral("CAST(julianday(%1) + 0.5 AS INTEGER)");
     QSqlQuery days(db);
     days.setForwardOnly(true);
     // Summed from the index on the day alone, which holds the score and the time.
-    if (days.exec(QStringLiteral("SELECT local_day, count(*), total(score), count(seconds_to_100), total(seconds_to_100) "
-                                 "FROM checks GROUP BY local_day ORDER BY local_day"))) {
+    if (days.exec(QStringLiteral("SELECT %1, count(*), total(score), count(seconds_to_100), total(seconds_to_100) "
+                                 "FROM checks GROUP BY local_day ORDER BY local_day").arg(julianDay.arg("local_day")))) {
       while (days.next())
-        data.days.push_back(DayTotals{QDate::fromString(days.value(0).toString(), Qt::ISODate), days.value(1).toInt(),
+        data.days.push_back(DayTotals{QDate::fromJulianDay(days.value(0).toLongLong()), days.value(1).toInt(),
                                       days.value(2).toDouble(), days.value(3).toInt(), days.value(4).toDouble()});
     }
     QSqlQuery counts(db);
     counts.setForwardOnly(true);
-    // In key order, so each day's text comes in one run and is parsed once.
-    if (counts.exec(QStringLiteral("SELECT day, kind, asked, given, count FROM answer_counts ORDER BY day"))) {
-      QString dayText;
-      QDate day;
+    if (counts.exec(QStringLiteral("SELECT %1, kind = 'note', asked, given, count FROM answer_counts").arg(julianDay.arg("day")))) {
       while (counts.next()) {
-        if (counts.value(0).toString() != dayText) {
-          dayText = counts.value(0).toString();
-          day = QDate::fromString(dayText, Qt::ISODate);
-        }
-        const auto kind = counts.value(1).toString() == QLatin1String("note") ? AnswerCount::Kind::Note
-                                                                               : AnswerCount::Kind::Interval;
-        data.answers.push_back(
-            AnswerCount{day, kind, counts.value(2).toInt(), counts.value(3).toInt(), counts.value(4).toInt()});
+        const auto kind = counts.value(1).toInt() ? AnswerCount::Kind::Note : AnswerCount::Kind::Interval;
+        data.answers.push_back(AnswerCount{QDate::fromJulianDay(counts.value(0).toLongLong()), kind, counts.value(2).toInt(),
+                                           counts.value(3).toInt(), counts.value(4).toInt()});
       }
     }
   }
