@@ -235,13 +235,18 @@ ProgressData ProgressStore::read() const {
         data.days.push_back(DayTotals{QDate::fromJulianDay(days.value(0).toLongLong()), days.value(1).toInt(),
                                       days.value(2).toDouble(), days.value(3).toInt(), days.value(4).toDouble()});
     }
+    // Tens of thousands of rows: each comes as two numbers, the day, kind, asked and given packed into
+    // one, since every value a row carries costs more than SQLite's work to make it.
     QSqlQuery counts(db);
     counts.setForwardOnly(true);
-    if (counts.exec(QStringLiteral("SELECT %1, kind = 'note', asked, given, count FROM answer_counts").arg(julianDay.arg("day")))) {
+    if (counts.exec(QStringLiteral("SELECT ((%1 * 2 + (kind = 'note')) * 64 + asked + 32) * 64 + given + 32, count "
+                                   "FROM answer_counts").arg(julianDay.arg("day")))) {
       while (counts.next()) {
-        const auto kind = counts.value(1).toInt() ? AnswerCount::Kind::Note : AnswerCount::Kind::Interval;
-        data.answers.push_back(AnswerCount{QDate::fromJulianDay(counts.value(0).toLongLong()), kind, counts.value(2).toInt(),
-                                           counts.value(3).toInt(), counts.value(4).toInt()});
+        const qint64 key = counts.value(0).toLongLong();
+        const int given = int(key % 64) - 32;
+        const int asked = int(key / 64 % 64) - 32;
+        const auto kind = (key / 64 / 64) % 2 ? AnswerCount::Kind::Note : AnswerCount::Kind::Interval;
+        data.answers.push_back(AnswerCount{QDate::fromJulianDay(key / 64 / 64 / 2), kind, asked, given, counts.value(1).toInt()});
       }
     }
   }

@@ -143,11 +143,14 @@ int main(int argc, char* argv[]) {
     again.push_back(showProgress(store, paints));
   }
   std::vector<double> reads;
+  std::size_t days = 0, answerRows = 0;
   for (int i = 0; i < 15; ++i) {
     QElapsedTimer clock;
     clock.start();
     const ProgressData data = store.read();
     reads.push_back(clock.nsecsElapsed() / 1e6);
+    days = data.days.size();
+    answerRows = data.answers.size();
   }
 
   std::mt19937 random(11);
@@ -166,7 +169,8 @@ int main(int argc, char* argv[]) {
               qPrintable(QGuiApplication::platformName()));
   std::printf("  Show Progress to window painted, first time   %8.2f ms\n", first);
   std::printf("  Show Progress to window painted, again        %8.2f ms (median of %zu)\n", at(again, 0.5), again.size());
-  std::printf("  read() of the history                         %8.2f ms (median of %zu)\n", at(reads, 0.5), reads.size());
+  std::printf("  read() of the history                         %8.2f ms (median of %zu; %zu days, %zu answer counts)\n",
+              at(reads, 0.5), reads.size(), days, answerRows);
   std::printf("  add() of a check on the GUI thread            %8.3f / %.3f / %.3f ms (median / p99 / worst of %d, %d written)\n",
               at(addTimes, 0.5), at(addTimes, 0.99), at(addTimes, 1.0), adds, written);
   std::printf("  resident memory, window opened                %8.1f -> %.1f MiB (%+.1f MiB)\n", memoryBefore, memoryAfter,
