@@ -3,8 +3,9 @@
 # user gets: start-up, memory, CPU, the sound's timing as recorded from a PulseAudio null sink, the
 # sound lost to dropouts on a busy machine beside a plain FluidSynth program's, the delay from a
 # press to its sound (as a user refused real-time priority for the sound thread, then as one
-# granted it), the statistics window's paint time. Takes about eighteen minutes; the windows are on
-# an Xvfb screen. The benchmarks' own reports go to build/benchmarks.log.
+# granted it), the statistics window's paint time, the learner's history with 100,000 checks (a
+# Check's write, the Progress window's opening and its memory). Takes about eighteen minutes; the
+# windows are on an Xvfb screen. The benchmarks' own reports go to build/benchmarks.log.
 #   bash scripts/benchmarks.sh                              prints the table
 #   bash scripts/benchmarks.sh benchmarks/$(date +%F).txt   and writes it to that file too
 set -euo pipefail
@@ -13,7 +14,7 @@ out="${1:-}"
 
 bash scripts/install-deps.sh --bench
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target bench_startup bench_memory bench_playback plain_fluidsynth bench_stats -j2 >/dev/null
+cmake --build build --target bench_startup bench_memory bench_playback plain_fluidsynth bench_stats bench_progress -j2 >/dev/null
 
 rows=$(mktemp)
 trap 'rm -f "$rows"' EXIT
@@ -36,6 +37,7 @@ run xvfb-run -a scripts/with-null-sink.sh build/tests/bench_playback
 # Once more as a user whose desktop grants the sound thread real-time priority (RealtimeKit).
 NULL_SINK_USER_REALTIME=1 run xvfb-run -a scripts/with-null-sink.sh build/tests/bench_playback dropouts keys firstnote
 run xvfb-run -a build/tests/bench_stats
+run xvfb-run -a build/tests/bench_progress
 
 {
   echo "Vantelo benchmarks, $(date '+%F %H:%M'), commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown)"

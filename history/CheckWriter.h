@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/AnswerTally.h"
+#include "engine/CheckRecord.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <vector>
+
+// Writes checks and their answer counts on one connection, with statements prepared once. The
+// caller holds the transaction.
+class CheckWriter {
+ public:
+  explicit CheckWriter(const QSqlDatabase& db);
+
+  // Prepares the statements; false (lastError() says why) when the tables are not there.
+  bool prepare();
+
+  // Inserts the check into `checks` and adds its answers to `answer_counts`.
+  bool write(const CheckRecord& check);
+  // Adds `counts` to `answer_counts`.
+  bool addCounts(const std::vector<AnswerCount>& counts);
+
+  QSqlError lastError() const { return error_; }
+
+ private:
+  QSqlQuery insert_;
+  QSqlQuery upsert_;
+  QSqlError error_;
+};

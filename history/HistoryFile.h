@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// What the store does with the history file and its folder before SQLite sees them.
+namespace HistoryFile {
+
+// Makes `folder` and the folders above it as needed, and checks that files can be made in it.
+// False, with the system's reason in `why` ("Permission denied", "Not a directory"), otherwise.
+bool prepareFolder(const QString& folder, QString* why);
+
+// Moves `path`, and its "-wal" and "-shm" files when there are any, aside as
+// "<path>.damaged-<day>" (then "-2", "-3" … when that name is taken). Returns the new name of the
+// file itself, or an empty string (and `why`) when it could not be moved. Nothing is deleted.
+QString moveAside(const QString& path, const QDate& day, QString* why);
+
+}  // namespace HistoryFile

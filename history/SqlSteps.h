@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
+
+// Small steps on an SQLite connection that report the error they met.
+namespace SqlSteps {
+
+// Runs `sql`; on failure `error` (when given) holds why.
+bool exec(const QSqlDatabase& db, const QString& sql, QSqlError* error);
+
+// The first column of the first row of `sql`; invalid (and `error` set) on failure.
+QVariant value(const QSqlDatabase& db, const QString& sql, QSqlError* error);
+
+// SQLite's primary result code of an error (its extended code with the detail masked off).
+int sqliteCode(const QSqlError& error);
+
+// The file is not an SQLite database or its pages do not hold together.
+bool isDamage(const QSqlError& error);
+
+// The disk (or the file's size limit) has no room for the write.
+bool isFull(const QSqlError& error);
+
+}  // namespace SqlSteps

@@ -1,0 +1,93 @@
+// A second process on a history file, for the store's fault tests:
+//   progress_store_writer add FILE COUNT SCORE   adds COUNT checks, each scored SCORE; exit 0 if all were written
+//   progress_store_writer kill FILE SCORE        adds one check, then dies by SIGKILL at once
+//   progress_store_writer full FOLDER            on a small file system of its own at FOLDER: fills it,
+//                                                checks that a check is kept back and told once, frees
+//                                                the space and checks that the next one writes both
+#include "SampleChecks.h"
+#include "history/ProgressStore.h"
+#include "platform/UserNotices.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+int checksIn(const ProgressData& data) {
+  int count = 0;
+  for (const DayTotals& day : data.days) count += day.checks;
+  return count;
+}
+
+int failed(const char* what) {
+  std::printf("failed: %s\n", what);
+  return 1;
+}
+
+// Writes a filler file until the file system says it is full.
+bool fill(const QString& file) {
+  const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd < 0) return false;
+  const std::vector<char> block(4096, 'x');
+  bool full = false;
+  for (int i = 0; i < 1 << 20 && !full; ++i) full = ::write(fd, block.data(), block.size()) < ssize_t(block.size());
+  ::close(fd);
+  return full;
+}
+
+int diskFull(const QString& folder) {
+  const QString path = folder + "/progress.sqlite";
+  const QDate today = QDate::currentDate();
+  {
+    ProgressStore store(path);
+    if (store.state() != ProgressStore::State::Writable) return failed("the store did not open for writing");
+    if (!store.add(SampleChecks::answered(today, 10))) return failed("the first check was not written");
+    if (!fill(folder + "/filler")) return failed("the file system did not fill");
+    if (store.add(SampleChecks::answered(today, 20))) return failed("a check was written to a full disk");
+    if (store.add(SampleChecks::answered(today, 30))) return failed("a second check was written to a full disk");
+    std::printf("problem: %s\n", qPrintable(store.problem()));
+    std::printf("notices: %s\n", qPrintable(UserNotices::all().join(" | ")));
+    if (store.pendingCount() != 2) return failed("the checks were not kept back");
+    if (checksIn(store.read()) != 3) return failed("the kept-back checks are not shown");
+    if (UserNotices::all().size() != 1) return failed("the user was not told exactly once");
+    QFile::remove(folder + "/filler");
+    if (!store.add(SampleChecks::answered(today, 40))) return failed("no check was written once space was back");
+    if (store.pendingCount() != 0) return failed("kept-back checks stayed back");
+  }
+  ProgressStore again(path);
+  const ProgressData data = again.read();
+  if (checksIn(data) != 4 || data.days.at(0).scoreSum != 100) return failed("the file does not hold the four checks");
+  std::printf("ok\n");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  const QString mode = args.value(1);
+  if (mode == "add" && args.size() == 5) {
+    ProgressStore store(args[2]);
+    const int count = args[3].toInt();
+    int written = 0;
+    for (int i = 0; i < count; ++i) written += store.add(SampleChecks::answered(QDate::currentDate(), args[4].toDouble()));
+    std::printf("%d of %d written%s%s\n", written, count, store.problem().isEmpty() ? "" : ": ", qPrintable(store.problem()));
+    return written == count ? 0 : 1;
+  }
+  if (mode == "kill" && args.size() == 4) {
+    ProgressStore store(args[2]);
+    if (!store.add(SampleChecks::answered(QDate::currentDate(), args[3].toDouble()))) return failed("add");
+    std::fflush(stdout);
+    ::raise(SIGKILL);
+  }
+  if (mode == "full" && args.size() == 3) return diskFull(args[2]);
+  std::fprintf(stderr, "usage: progress_store_writer add FILE COUNT SCORE | kill FILE SCORE | full FOLDER\n");
+  return 2;
+}

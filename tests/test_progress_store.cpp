@@ -1,0 +1,205 @@
+// The history file: every check kept across runs with all its fields, summed per day with its
+// answer counts, a file of an earlier version brought up to date, exported as CSV, forgotten.
+#include "SampleChecks.h"
+#include "engine/AnswerTally.h"
+#include "engine/CheckCsv.h"
+#include "history/ProgressStore.h"
+#include "platform/UserNotices.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+const QDate kMonday(2026, 12, 7);
+const QDate kTuesday(2026, 12, 8);
+
+std::vector<AnswerCount> sorted(std::vector<AnswerCount> counts) {
+  std::sort(counts.begin(), counts.end(), [](const AnswerCount& a, const AnswerCount& b) {
+    return std::tuple(a.day, int(a.kind), a.asked, a.given) < std::tuple(b.day, int(b.kind), b.asked, b.given);
+  });
+  return counts;
+}
+
+std::vector<AnswerCount> countsOf(const std::vector<CheckRecord>& checks) {
+  std::vector<AnswerCount> counts;
+  for (const CheckRecord& check : checks) AnswerTally::merge(counts, AnswerTally::countAnswers(check));
+  return sorted(counts);
+}
+
+// Three checks over two days, one of them timed to 100 %.
+std::vector<CheckRecord> twoDays() {
+  return {SampleChecks::answered(kMonday, 25), SampleChecks::allRight(kMonday, 62, -9, 48),
+          SampleChecks::answered(kTuesday, 50)};
+}
+
+QStringList linesOf(const QString& file) {
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) return {};
+  QStringList lines = QString::fromUtf8(in.readAll()).split(QStringLiteral("\r\n"));
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+// Runs `sql` on the file through a connection of the test's own; the value of the last statement.
+QVariant onFile(const QString& path, const QStringList& sql) {
+  QVariant last;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test-raw");
+    db.setDatabaseName(path);
+    if (!db.open()) last = QStringLiteral("error: %1").arg(db.lastError().text());
+    for (qsizetype i = 0; db.isOpen() && i < sql.size(); ++i) {
+      QSqlQuery query(db);
+      if (!query.exec(sql[i])) {
+        last = QStringLiteral("error: %1").arg(query.lastError().text());
+        break;
+      }
+      last = query.next() ? query.value(0) : QVariant();
+    }
+  }
+  QSqlDatabase::removeDatabase("test-raw");
+  return last;
+}
+
+}  // namespace
+
+class ProgressStoreTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void keepsEveryFieldAcrossRuns();
+  void readsSumsPerDayAndAnswerCounts();
+  void bringsAnEarlierFileUpToDate_data();
+  void bringsAnEarlierFileUpToDate();
+  void exportsEveryCheckAsCsv();
+  void aFailedExportLeavesNoFile();
+  void forgetDeletesEveryCheck();
+
+ private:
+  QString path() const { return dir_->filePath("vantelo/progress.sqlite"); }
+  std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void ProgressStoreTest::init() {
+  UserNotices::clearForTests();
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+}
+
+void ProgressStoreTest::keepsEveryFieldAcrossRuns() {
+  std::vector<CheckRecord> checks = twoDays();
+  checks[2].sharps = true;
+  checks[2].startOnC = false;
+  {
+    ProgressStore store(path());
+    QCOMPARE(store.state(), ProgressStore::State::Writable);
+    for (const CheckRecord& check : checks) QVERIFY(store.add(check));
+    QCOMPARE(store.pendingCount(), 0);
+  }
+  // Exported from the file by a new store, every field of each check reads as it went in.
+  ProgressStore store(path());
+  const QString csv = dir_->filePath("history.csv");
+  QString error;
+  QVERIFY2(store.exportCsv(csv, &error), qPrintable(error));
+  QStringList expected = {CheckCsv::line(CheckCsv::header()).chopped(2)};
+  for (const CheckRecord& check : checks) expected << CheckCsv::line(CheckCsv::fields(check)).chopped(2);
+  QCOMPARE(linesOf(csv), expected);
+  QVERIFY(UserNotices::all().isEmpty());
+}
+
+void ProgressStoreTest::readsSumsPerDayAndAnswerCounts() {
+  const std::vector<CheckRecord> checks = twoDays();
+  {
+    ProgressStore store(path());
+    for (const CheckRecord& check : checks) QVERIFY(store.add(check));
+  }
+  ProgressStore store(path());
+  const ProgressData data = store.read();
+  QCOMPARE(data.days, (std::vector<DayTotals>{{kMonday, 2, 125, 1, 48}, {kTuesday, 1, 50, 0, 0}}));
+  QCOMPARE(sorted(data.answers), countsOf(checks));
+}
+
+void ProgressStoreTest::bringsAnEarlierFileUpToDate_data() {
+  QTest::addColumn<QStringList>("makeEarlier");
+  QTest::addColumn<int>("checksLeft");
+  QTest::newRow("version 1: checks without answer counts")
+      << QStringList{"DROP TABLE answer_counts", "PRAGMA user_version = 1"} << 3;
+  QTest::newRow("version 0: an empty file") << QStringList{"PRAGMA journal_mode = DELETE", "DROP TABLE answer_counts",
+                                                           "DROP TABLE checks", "PRAGMA user_version = 0", "VACUUM"}
+                                            << 0;
+}
+
+void ProgressStoreTest::bringsAnEarlierFileUpToDate() {
+  QFETCH(QStringList, makeEarlier);
+  QFETCH(int, checksLeft);
+  const std::vector<CheckRecord> checks = twoDays();
+  {
+    ProgressStore store(path());
+    for (const CheckRecord& check : checks) QVERIFY(store.add(check));
+  }
+  QVERIFY(!onFile(path(), makeEarlier).toString().startsWith("error"));
+  QCOMPARE(onFile(path(), {"PRAGMA user_version"}).toInt(), makeEarlier.contains("PRAGMA user_version = 1") ? 1 : 0);
+
+  ProgressStore store(path());
+  QCOMPARE(store.state(), ProgressStore::State::Writable);
+  QVERIFY(store.add(checks[0]));
+  std::vector<CheckRecord> kept(checks.begin(), checks.begin() + checksLeft);
+  kept.push_back(checks[0]);
+  QCOMPARE(sorted(store.read().answers), countsOf(kept));
+  QCOMPARE(onFile(path(), {"PRAGMA user_version"}).toInt(), 2);
+  QCOMPARE(onFile(path(), {"SELECT count(*) FROM checks"}).toInt(), checksLeft + 1);
+}
+
+void ProgressStoreTest::exportsEveryCheckAsCsv() {
+  // A check kept back (the file is from a newer version) is exported with those in the file.
+  {
+    ProgressStore store(path());
+    QVERIFY(store.add(twoDays()[0]));
+  }
+  QVERIFY(!onFile(path(), {"PRAGMA user_version = 9"}).toString().startsWith("error"));
+  ProgressStore store(path());
+  QVERIFY(!store.add(twoDays()[1]));
+  const QString csv = dir_->filePath("out.csv");
+  QVERIFY(store.exportCsv(csv, nullptr));
+  const QStringList lines = linesOf(csv);
+  QCOMPARE(lines.size(), 3);
+  QCOMPARE(lines[1], CheckCsv::line(CheckCsv::fields(twoDays()[0])).chopped(2));
+  QCOMPARE(lines[2], CheckCsv::line(CheckCsv::fields(twoDays()[1])).chopped(2));
+}
+
+void ProgressStoreTest::aFailedExportLeavesNoFile() {
+  ProgressStore store(path());
+  QVERIFY(store.add(twoDays()[0]));
+  // A folder that is a regular file cannot take the export, whoever runs the test.
+  QFile blocker(dir_->filePath("not-a-folder"));
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  QString error;
+  QVERIFY(!store.exportCsv(dir_->filePath("not-a-folder/out.csv"), &error));
+  QVERIFY(!error.isEmpty());
+  QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"not-a-folder"});
+}
+
+void ProgressStoreTest::forgetDeletesEveryCheck() {
+  {
+    ProgressStore store(path());
+    for (const CheckRecord& check : twoDays()) QVERIFY(store.add(check));
+    QString error;
+    QVERIFY2(store.forget(&error), qPrintable(error));
+    QVERIFY(store.read().days.empty());
+    QVERIFY(store.read().answers.empty());
+    QVERIFY(store.add(twoDays()[2]));
+  }
+  ProgressStore store(path());
+  const ProgressData data = store.read();
+  QCOMPARE(data.days, (std::vector<DayTotals>{{kTuesday, 1, 50, 0, 0}}));
+  QCOMPARE(sorted(data.answers), countsOf({twoDays()[2]}));
+}
+
+QTEST_GUILESS_MAIN(ProgressStoreTest)
+#include "test_progress_store.moc"

@@ -1,0 +1,237 @@
+// The history file's faults, each on real files in a temporary folder: a folder that cannot be
+// written, a damaged file, a newer version's file, a full disk, two processes writing at once, a
+// process killed right after a check. The application goes on in each, and the user is told once.
+#include "HelperChecks.h"
+#include "SampleChecks.h"
+#include "history/ProgressStore.h"
+#include "platform/UserNotices.h"
+
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QDate kDay(2026, 12, 7);
+constexpr int kProcessWaitMs = 120000;
+
+int checksIn(const ProgressData& data) {
+  int count = 0;
+  for (const DayTotals& day : data.days) count += day.checks;
+  return count;
+}
+
+QByteArray bytesOf(const QString& file) {
+  QFile in(file);
+  return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& file, const QByteArray& bytes) {
+  QFile out(file);
+  QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(out.write(bytes), bytes.size());
+}
+
+// A history of `count` checks, the file closed (and its log folded in) before it returns.
+void makeHistory(const QString& path, int count) {
+  ProgressStore store(path);
+  QCOMPARE(store.state(), ProgressStore::State::Writable);
+  for (int i = 0; i < count; ++i) QVERIFY(store.add(SampleChecks::answered(kDay.addDays(i % 40), i % 100)));
+}
+
+void setVersion(const QString& path, int version) {
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test-raw");
+    db.setDatabaseName(path);
+    QVERIFY(db.open());
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = %1").arg(version)));
+  }
+  QSqlDatabase::removeDatabase("test-raw");
+}
+
+QString writer() { return QStringLiteral(PROGRESS_STORE_WRITER); }
+
+}  // namespace
+
+class ProgressStoreFaultsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void aFolderThatCannotBeWritten_data();
+  void aFolderThatCannotBeWritten();
+  void aDamagedFileIsMovedAside_data();
+  void aDamagedFileIsMovedAside();
+  void aNewerVersionsFileIsShownUntouched();
+  void aFullDiskKeepsTheCheckUntilThereIsRoom();
+  void twoProcessesWritingAtOnceKeepEveryCheck();
+  void aCheckSurvivesTheProcessKilledRightAfter();
+
+ private:
+  QString path() const { return dir_->filePath("vantelo/progress.sqlite"); }
+  std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void ProgressStoreFaultsTest::init() {
+  UserNotices::clearForTests();
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+}
+
+void ProgressStoreFaultsTest::aFolderThatCannotBeWritten_data() {
+  QTest::addColumn<bool>("underAFile");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("its parent is a file") << true << "Not a directory";
+  QTest::newRow("made read-only") << false << "Permission denied";
+}
+
+void ProgressStoreFaultsTest::aFolderThatCannotBeWritten() {
+  QFETCH(bool, underAFile);
+  QFETCH(QString, reason);
+  QString folder;
+  if (underAFile) {
+    CHECKED(writeBytes(dir_->filePath("data"), "a file, not a folder"));
+    folder = dir_->filePath("data/vantelo");
+  } else {
+    if (::geteuid() == 0) QSKIP("a read-only folder does not stop root");
+    folder = dir_->filePath("locked");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+  }
+  {
+    ProgressStore store(folder + "/progress.sqlite");
+    QCOMPARE(store.state(), ProgressStore::State::Unavailable);
+    QVERIFY(!store.add(SampleChecks::answered(kDay, 25)));
+    QVERIFY(!store.add(SampleChecks::answered(kDay, 75)));
+    QCOMPARE(store.pendingCount(), 2);
+    QCOMPARE(store.read().days, (std::vector<DayTotals>{{kDay, 2, 100, 0, 0}}));
+    QVERIFY(store.problem().contains(reason));
+  }
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QStringList told = UserNotices::all();
+  QCOMPARE(told.size(), 1);
+  QVERIFY2(told[0].contains(folder) && told[0].contains(reason) && told[0].contains("will not be kept"), qPrintable(told[0]));
+}
+
+void ProgressStoreFaultsTest::aDamagedFileIsMovedAside_data() {
+  QTest::addColumn<QString>("damage");
+  QTest::addColumn<bool>("nameTaken");
+  QTest::newRow("garbage over the whole file") << "garbage" << false;
+  QTest::newRow("garbage over the header, name already taken") << "header" << true;
+  QTest::newRow("cut to a third") << "truncated" << false;
+}
+
+void ProgressStoreFaultsTest::aDamagedFileIsMovedAside() {
+  QFETCH(QString, damage);
+  QFETCH(bool, nameTaken);
+  CHECKED(makeHistory(path(), 400));
+  QByteArray bytes = bytesOf(path());
+  QVERIFY(bytes.size() > 8 * 4096);
+  if (damage == "garbage") {
+    for (qsizetype i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 7919) % 251);
+  } else if (damage == "header") {
+    bytes.replace(0, 100, QByteArray(100, '\x5a'));
+  } else {
+    bytes.truncate(bytes.size() / 3);
+  }
+  CHECKED(writeBytes(path(), bytes));
+  const QString aside = path() + ".damaged-" + QDate::currentDate().toString(Qt::ISODate);
+  if (nameTaken) CHECKED(writeBytes(aside, "an earlier damaged file"));
+
+  ProgressStore store(path());
+  const QString movedTo = nameTaken ? aside + "-2" : aside;
+  QCOMPARE(bytesOf(movedTo), bytes);
+  if (nameTaken) QCOMPARE(bytesOf(aside), QByteArray("an earlier damaged file"));
+  QCOMPARE(store.state(), ProgressStore::State::Writable);
+  QCOMPARE(checksIn(store.read()), 0);
+  QVERIFY(store.add(SampleChecks::answered(kDay, 50)));
+  QCOMPARE(checksIn(store.read()), 1);
+  const QStringList told = UserNotices::all();
+  QCOMPARE(told.size(), 1);
+  QVERIFY2(told[0].contains("damaged") && told[0].contains(movedTo), qPrintable(told[0]));
+}
+
+void ProgressStoreFaultsTest::aNewerVersionsFileIsShownUntouched() {
+  CHECKED(makeHistory(path(), 3));
+  CHECKED(setVersion(path(), 7));
+  // An old time on the file, so that any write would show.
+  const QDateTime old(QDate(2020, 1, 1), QTime(12, 0), Qt::UTC);
+  {
+    QFile file(path());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+  }
+  const QByteArray before = bytesOf(path());
+  {
+    ProgressStore store(path());
+    QCOMPARE(store.state(), ProgressStore::State::ReadOnly);
+    QCOMPARE(checksIn(store.read()), 3);
+    QVERIFY(!store.add(SampleChecks::answered(kDay, 90)));
+    QCOMPARE(store.pendingCount(), 1);
+    QCOMPARE(checksIn(store.read()), 4);
+    QVERIFY(!store.forget(nullptr));
+    QVERIFY(store.problem().contains("newer"));
+  }
+  QCOMPARE(bytesOf(path()), before);
+  QCOMPARE(QFileInfo(path()).lastModified().toUTC(), old);
+  const QStringList told = UserNotices::all();
+  QCOMPARE(told.size(), 1);
+  QVERIFY2(told[0].contains("newer") && told[0].contains("will not be kept"), qPrintable(told[0]));
+}
+
+void ProgressStoreFaultsTest::aFullDiskKeepsTheCheckUntilThereIsRoom() {
+  // The writer runs on a small file system of its own (a tmpfs in a user and mount namespace), so
+  // the disk it fills is real and no one else's.
+  const QString unshare = QStandardPaths::findExecutable("unshare");
+  if (unshare.isEmpty()) QSKIP("unshare is not installed");
+  const QString folder = dir_->filePath("small");
+  QVERIFY(QDir().mkpath(folder));
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(unshare, {"-rm", "sh", "-c", "mount -t tmpfs -o size=256k tmpfs \"$0\" || exit 77; exec \"$1\" full \"$0\"",
+                          folder, writer()});
+  QVERIFY(process.waitForFinished(kProcessWaitMs));
+  const QString output = QString::fromLocal8Bit(process.readAll());
+  if (process.exitCode() == 77 || output.contains("unshare:")) QSKIP(qPrintable("no file system of its own here: " + output));
+  QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
+  QVERIFY2(output.contains("problem: the disk is full"), qPrintable(output));
+}
+
+void ProgressStoreFaultsTest::twoProcessesWritingAtOnceKeepEveryCheck() {
+  constexpr int kEach = 150;
+  QVERIFY(QDir().mkpath(QFileInfo(path()).path()));
+  QProcess first, second;
+  for (QProcess* p : {&first, &second}) p->setProcessChannelMode(QProcess::MergedChannels);
+  // Both open the file that is not there yet, then write at once.
+  first.start(writer(), {"add", path(), QString::number(kEach), "1"});
+  second.start(writer(), {"add", path(), QString::number(kEach), "2"});
+  for (QProcess* p : {&first, &second}) {
+    QVERIFY(p->waitForFinished(kProcessWaitMs));
+    QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0, p->readAll().constData());
+  }
+  ProgressStore store(path());
+  const ProgressData data = store.read();
+  QCOMPARE(data.days.size(), std::size_t(1));
+  QCOMPARE(data.days[0].checks, 2 * kEach);
+  QCOMPARE(data.days[0].scoreSum, 3.0 * kEach);
+}
+
+void ProgressStoreFaultsTest::aCheckSurvivesTheProcessKilledRightAfter() {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(writer(), {"kill", path(), "62.5"});
+  QVERIFY(process.waitForFinished(kProcessWaitMs));
+  QVERIFY2(process.exitStatus() == QProcess::CrashExit, process.readAll().constData());
+  ProgressStore store(path());
+  QCOMPARE(store.state(), ProgressStore::State::Writable);
+  QCOMPARE(store.read().days, (std::vector<DayTotals>{{QDate::currentDate(), 1, 62.5, 0, 0}}));
+  QVERIFY(UserNotices::all().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(ProgressStoreFaultsTest)
+#include "test_progress_store_faults.moc"
