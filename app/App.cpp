@@ -105,8 +105,10 @@ StartupScreen* App::startUp(int splashMs) {
   splash->repaint();  // on screen before the main window is built
   QTimer::singleShot(0, qApp, &App::Open);
   connect(splash, &StartupScreen::handedOver, qApp, [] {
-    showNotices();
+    // Listening first: a report made (on a player thread) while the pending ones are shown still
+    // reaches the user, in a box of its own.
     UserNotices::setListener([] { QMetaObject::invokeMethod(qApp, &App::showNotices, Qt::QueuedConnection); });
+    showNotices();
     // The history is read once the main window is up; what the store has to say comes as a notice.
     QTimer::singleShot(ProgressLink::kOpenDelayMs, qApp, [] {
       if (!ProgressLink::instance().isOpen()) ProgressLink::instance().open();

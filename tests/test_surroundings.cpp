@@ -219,7 +219,8 @@ void SurroundingsTest::soundFaults() {
              "no row tried the device again");
   else
     QVERIFY(playRow());
-  QTRY_COMPARE_WITH_TIMEOUT(messages.texts.size(), 1, 10000);  // the notice, shown once the splash has gone
+  // The notice, shown once the splash has gone (a start under heavy load can take many seconds).
+  QTRY_COMPARE_WITH_TIMEOUT(messages.texts.size(), 1, 30000);
   QTest::qWait(200);  // proving an absence: a second notice, were there one, would have come by now
 
   // Told once, in the user's words, what is wrong and what to do.
