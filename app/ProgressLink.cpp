@@ -4,6 +4,8 @@
 #include "progress/ProgressWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -81,8 +83,10 @@ void ProgressLink::showProgress() {
 }
 
 QString ProgressLink::suggestedExportPath(const QDate& today) {
-  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/vantelo-history-") +
-         today.toString(Qt::ISODate) + QStringLiteral(".csv");
+  // The documents folder, or the home folder where there is none (the dialog would open anywhere).
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
+  return folder + QStringLiteral("/vantelo-history-") + today.toString(Qt::ISODate) + QStringLiteral(".csv");
 }
 
 void ProgressLink::exportHistory() {

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -401,8 +402,9 @@ void ProgressLinkTest::exportWritesTheChosenFile() {
 
   BoxAnswerer answer(QStringLiteral("OK"));
   store.link.exportHistory();
-  QCOMPARE(suggested, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                          "/vantelo-history-" + QDate::currentDate().toString(Qt::ISODate) + ".csv");
+  // Today's name, in a folder that exists (the documents folder, or home where there is none).
+  QCOMPARE(QFileInfo(suggested).fileName(), "vantelo-history-" + QDate::currentDate().toString(Qt::ISODate) + ".csv");
+  QVERIFY2(QFileInfo(QFileInfo(suggested).path()).isDir(), qPrintable(suggested));
   QCOMPARE(answer.seen, complaint);
   if (complaint) QVERIFY2(answer.text.contains(file), qPrintable(answer.text));
   QFile csv(store.dir.filePath("history.csv"));
