@@ -1,5 +1,6 @@
 // One check as a CSV line: the names the answer row uses, in the check's spelling, and the quoting
 // a spreadsheet expects.
+#include "SampleChecks.h"
 #include "engine/CheckCsv.h"
 #include "engine/Vocabulary.h"
 
@@ -10,25 +11,8 @@ namespace {
 
 // C4 +M3 -m2 +P5, answered +M3 (right), +m2 (wrong), "----"; notes E (right), D (wrong), "--".
 CheckRecord sample(bool sharps, std::optional<int> seconds) {
-  CheckRecord check;
-  check.checkedUtc = QDateTime(QDate(2026, 12, 13), QTime(14, 30, 5), Qt::UTC);
-  check.localDay = QDate(2026, 12, 13);
-  check.tickedSizes[0] = check.tickedSizes[2] = check.tickedSizes[3] = check.tickedSizes[6] = true;
-  check.intervals = 3;
-  check.range = 14;
-  check.tempo = 96;
-  check.repeats = 2;
-  check.instrument = 41;
+  CheckRecord check = SampleChecks::answered(QDate(2026, 12, 13), 37.5, seconds);
   check.sharps = sharps;
-  check.startOnC = true;
-  check.firstNote = 60;
-  check.rowIntervals = {4, -1, 7};
-  check.intervalAnswers = {4, 1, Vocabulary::kNoInterval};
-  check.intervalRight = {true, false, false};
-  check.noteAnswers = {0, 4, 2, CheckRecord::kNoNote};
-  check.noteRight = {false, true, false, false};
-  check.score = 37.5;
-  check.secondsTo100 = seconds;
   return check;
 }
 
