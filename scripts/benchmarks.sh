@@ -38,6 +38,8 @@ run xvfb-run -a scripts/with-null-sink.sh build/tests/bench_playback
 NULL_SINK_USER_REALTIME=1 run xvfb-run -a scripts/with-null-sink.sh build/tests/bench_playback dropouts keys firstnote
 run xvfb-run -a build/tests/bench_stats
 run xvfb-run -a build/tests/bench_progress
+# The same with one check stored: the memory the window costs without a history to show.
+run xvfb-run -a build/tests/bench_progress 1 20
 
 {
   echo "Vantelo benchmarks, $(date '+%F %H:%M'), commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown)"

@@ -175,14 +175,15 @@ int main(int argc, char* argv[]) {
               at(addTimes, 0.5), at(addTimes, 0.99), at(addTimes, 1.0), adds, written);
   std::printf("  resident memory, window opened                %8.1f -> %.1f MiB (%+.1f MiB)\n", memoryBefore, memoryAfter,
               memoryAfter - memoryBefore);
-  const QString checks = QLocale(QLocale::English).toString(stored);
-  BenchTable::row(QStringLiteral("Show Progress to its window painted, %1 checks: first / again").arg(checks),
+  const QString checks = QLocale(QLocale::English).toString(stored) + (stored == 1 ? " check" : " checks");
+  BenchTable::row(QStringLiteral("Show Progress to its window painted, %1: first / again").arg(checks),
                   QStringLiteral("%1 / %2 ms").arg(first, 0, 'f', 2).arg(at(again, 0.5), 0, 'f', 2));
-  BenchTable::row(QStringLiteral("history read for the Progress window, %1 checks").arg(checks),
+  BenchTable::row(QStringLiteral("history read for the Progress window, %1").arg(checks),
                   QStringLiteral("%1 ms").arg(at(reads, 0.5), 0, 'f', 2));
-  BenchTable::row(QStringLiteral("a Check's add() to the history on the GUI thread, %1 checks: median / p99 / worst").arg(checks),
+  BenchTable::row(QStringLiteral("a Check's add() to the history on the GUI thread, %1: median / p99 / worst").arg(checks),
                   BenchTable::spread(at(addTimes, 0.5), at(addTimes, 0.99), at(addTimes, 1.0)));
-  BenchTable::row(QStringLiteral("resident memory added by opening Progress, %1 checks").arg(checks),
-                  QStringLiteral("%1 MiB").arg(memoryAfter - memoryBefore, 0, 'f', 1));
+  // The whole process, so that a run with one check stored shows what the history itself costs.
+  BenchTable::row(QStringLiteral("resident memory, history open / Progress window open, %1").arg(checks),
+                  QStringLiteral("%1 / %2 MiB").arg(memoryBefore, 0, 'f', 1).arg(memoryAfter, 0, 'f', 1));
   return written == adds ? 0 : 1;
 }
