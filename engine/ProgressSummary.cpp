@@ -1,5 +1,6 @@
 #include "engine/ProgressSummary.h"
 
+#include "engine/TwoProportionTest.h"
 #include "engine/Vocabulary.h"
 
 #include <algorithm>
@@ -98,9 +99,10 @@ SpanTotals totals(const std::vector<DayTotals>& days, QDate today, Span span) {
 Trend trendOf(int recentCount, int recentTotal, int earlierCount, int earlierTotal) {
   if (recentTotal <= 0) return Trend::NotLately;
   if (earlierCount <= 0 || earlierTotal <= 0) return Trend::New;
-  const double change = 100.0 * recentCount / recentTotal - 100.0 * earlierCount / earlierTotal;
-  if (std::abs(change) < kSteadyPoints) return Trend::Steady;
-  return change > 0 ? Trend::Rising : Trend::Falling;
+  if (recentTotal < kTrendMinimumAnswers || earlierTotal < kTrendMinimumAnswers) return Trend::TooFew;
+  const double z = TwoProportionTest::z(recentCount, recentTotal, earlierCount, earlierTotal);
+  if (std::abs(z) < TwoProportionTest::kCriticalZ) return Trend::Steady;
+  return z > 0 ? Trend::Rising : Trend::Falling;
 }
 
 std::vector<Confusion> confusions(const std::vector<AnswerCount>& answers, Kind kind, QDate today, Span span) {
@@ -175,6 +177,7 @@ QString trendText(Trend trend) {
     case Trend::Falling: return QStringLiteral("less often");
     case Trend::Steady: return QStringLiteral("steady");
     case Trend::NotLately: return QStringLiteral("not played");
+    case Trend::TooFew: return QStringLiteral("too few answers");
   }
   return {};
 }

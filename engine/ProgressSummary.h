@@ -17,8 +17,9 @@ enum class Span { Last90Days, AllTime };
 constexpr int kSpanDays = 90;
 // The trend compares the last 30 days (today and the 29 before it) with the days of the span before them.
 constexpr int kTrendDays = 30;
-// A share that changes by less than this many percentage points is steady.
-constexpr double kSteadyPoints = 5;
+// Below this many answers to `asked` in the last 30 days or before them, a change of share tells
+// nothing yet.
+constexpr int kTrendMinimumAnswers = 10;
 
 // Whether `day` lies in the span as of `today`. All time holds every day, even one after today
 // (a clock that was set ahead); the last 90 days stop at today.
@@ -49,9 +50,10 @@ SpanTotals totals(const std::vector<DayTotals>& days, QDate today, Span span);
 
 // How often `asked` has been answered as `given` lately, against before. The share is the part of
 // the answers to `asked` that named `given`. NotLately: `asked` was not answered in the last 30
-// days. New: never confused this way before them. Else Rising or Falling by the change of share
-// in the last 30 days, Steady when it is under kSteadyPoints.
-enum class Trend { New, Rising, Falling, Steady, NotLately };
+// days. New: never confused this way before them. TooFew: under kTrendMinimumAnswers answers in
+// either part. Else Rising or Falling when the two shares differ beyond chance (a two-proportion
+// z-test, two-sided at 5 %), Steady when they do not.
+enum class Trend { New, Rising, Falling, Steady, NotLately, TooFew };
 Trend trendOf(int recentCount, int recentTotal, int earlierCount, int earlierTotal);
 
 // `asked` answered as `given` (asked != given), `count` times, in the span.
@@ -81,7 +83,7 @@ QString spokenValueName(AnswerCount::Kind kind, int value);
 // "+m6 answered as +M6: 12 of 40", "F#/Gb answered as G: 3 of 10".
 QString confusionText(const Confusion& confusion);
 QString spokenConfusionText(const Confusion& confusion);
-// "more often", "less often", "steady", "new", "not played".
+// "more often", "less often", "steady", "new", "not played", "too few answers".
 QString trendText(Trend trend);
 
 }  // namespace ProgressSummary

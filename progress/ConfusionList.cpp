@@ -21,7 +21,8 @@ QColor trendColour(Trend trend) {
     case Trend::Rising: return QColor(0xB0, 0x28, 0x10);
     case Trend::Falling: return QColor(0x1E, 0x7A, 0x1E);
     case Trend::Steady:
-    case Trend::NotLately: break;
+    case Trend::NotLately:
+    case Trend::TooFew: break;
   }
   return QColor(0x50, 0x50, 0x50);
 }

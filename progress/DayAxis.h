@@ -9,7 +9,8 @@
 
 // The days along a Progress graph: one column per day from first() to last(), across a band of
 // pixels. The last 90 days run to today; all time runs from the first day with checks, or 90 days
-// back when the history is shorter, so that a few days do not spread over the whole width.
+// back when the history is shorter, so that a few days do not spread over the whole width, to today
+// or to a later day with checks (made while the clock was set ahead).
 class DayAxis {
  public:
   DayAxis() = default;

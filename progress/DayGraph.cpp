@@ -1,6 +1,7 @@
 #include "progress/DayGraph.h"
 
 #include "controls/DesignFont.h"
+#include "engine/DayRuns.h"
 #include "engine/GraphGeometry.h"
 
 #include <QPainter>
@@ -162,35 +163,45 @@ void DayGraph::drawFrame(QPainter& g) const {
 void DayGraph::drawLine(QPainter& g) const {
   std::vector<QPointF> points;
   std::vector<double> values;
+  std::vector<QDate> days;
   for (const DayRow& row : rows_) {
     const std::optional<double> value = valueOf(row);
     if (!value) continue;
     points.emplace_back(axis_.x(row.day), yOf(*value));
     values.push_back(*value);
+    days.push_back(row.day);
   }
-  if (points.empty()) return;
+  const std::vector<DayRuns::Run> runs = DayRuns::runsOf(days);
   // The drop shadow first, then each step in the colour of its middle, then the dots.
   g.setBrush(Qt::NoBrush);
   g.setPen(QPen(kShadow, 3, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
   g.translate(2, 2);
-  g.drawPolyline(points.data(), int(points.size()));
+  for (const DayRuns::Run& run : runs)
+    if (run.count > 1) g.drawPolyline(&points[run.first], int(run.count));
   g.translate(-2, -2);
   const auto stepColour = [&](std::size_t i) { return colourOf((values[i] + values[i + 1]) / 2); };
-  for (std::size_t from = 0; from + 1 < points.size();) {
-    const QColor colour = stepColour(from);
-    std::size_t to = from + 1;
-    while (to + 1 < points.size() && stepColour(to) == colour) ++to;
-    g.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
-    g.drawPolyline(&points[from], int(to - from + 1));
-    from = to;
+  for (const DayRuns::Run& run : runs) {
+    const std::size_t end = run.first + run.count;
+    for (std::size_t from = run.first; from + 1 < end;) {
+      const QColor colour = stepColour(from);
+      std::size_t to = from + 1;
+      while (to + 1 < end && stepColour(to) == colour) ++to;
+      g.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+      g.drawPolyline(&points[from], int(to - from + 1));
+      from = to;
+    }
   }
-  // Where days lie closer than a dot, the dots would only blot the line out; a lone day keeps its dot.
-  if (axis_.columnWidth() < 3 && points.size() > 1) return;
+  // Where days lie closer than a dot, the dots would only blot the line out; a lone day, with no
+  // line to show it, keeps its dot.
+  const bool everyDot = axis_.columnWidth() >= 3;
   const double radius = std::clamp(axis_.columnWidth() / 2, 2.0, 3.0);
   g.setPen(QPen(Qt::black, 1));
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    g.setBrush(colourOf(values[i]));
-    g.drawEllipse(points[i], radius, radius);
+  for (const DayRuns::Run& run : runs) {
+    if (!everyDot && run.count > 1) continue;
+    for (std::size_t i = run.first; i < run.first + run.count; ++i) {
+      g.setBrush(colourOf(values[i]));
+      g.drawEllipse(points[i], radius, radius);
+    }
   }
 }
 

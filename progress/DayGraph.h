@@ -9,9 +9,10 @@
 
 // One of the Progress window's graphs by day, in the look of the statistics graphs: the mean score
 // or the mean time to 100 % as a line with dots in the colours of good and poor results (up is
-// better, as there: a quick time stands high), or the number of checks as bars. Drawn with
-// QPainter in logical pixels, so it stays sharp at any pixel ratio; what it draws is worked out
-// when the rows are set, not at each paint.
+// better, as there: a quick time stands high), or the number of checks as bars. The line joins
+// following days only: a day without a value leaves a gap. Drawn with QPainter in logical pixels,
+// so it stays sharp at any pixel ratio; what it draws is worked out when the rows are set, not at
+// each paint.
 class DayGraph : public QWidget {
   Q_OBJECT
  public:

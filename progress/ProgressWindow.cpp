@@ -6,6 +6,7 @@
 #include "controls/WindowFrame.h"
 #include "controls/WindowPlacement.h"
 #include "engine/Scoring.h"
+#include "engine/TimeText.h"
 #include "progress/ConfusionList.h"
 #include "progress/DayAxis.h"
 #include "progress/DayGraph.h"
@@ -101,7 +102,7 @@ void ProgressWindow::refresh() {
   if (sum.checks > 0) {
     scoreFigure = percent(sum.meanScore) + QStringLiteral(" over ") + counted(sum.checks, "check", "checks");
     timeFigure = sum.meanSecondsTo100
-                     ? Scoring::formatSec(Scoring::roundHalfUp(*sum.meanSecondsTo100)) + QStringLiteral(" over ") +
+                     ? TimeText::rounded(*sum.meanSecondsTo100) + QStringLiteral(" over ") +
                            counted(sum.timedChecks, "check", "checks") + QStringLiteral(" at 100%")
                      : QStringLiteral("no check reached 100%");
     checksFigure = counted(sum.checks, "check", "checks") + QStringLiteral(" on ") + counted(sum.days, "day", "days");

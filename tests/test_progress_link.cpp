@@ -16,6 +16,7 @@
 #include "mainwindow/NoteBox.h"
 #include "mainwindow/NoteMenu.h"
 #include "mainwindow/ShFlButton.h"
+#include "progress/DayGraph.h"
 #include "progress/ProgressWindow.h"
 
 #include <QCheckBox>
@@ -141,6 +142,7 @@ class ProgressLinkTest : public QObject {
   void onlyChecksInTestModeReachTheFile();
   void checksBeforeTheStoreOpensGoIntoIt();
   void storeOpensOnceTheMainWindowIsUp();
+  void anOpenProgressWindowShowsANewCheck();
   void noteSaysWhyTheHistoryCannotGrow();
   void forgetAsksFirst_data();
   void forgetAsksFirst();
@@ -323,6 +325,27 @@ void ProgressLinkTest::storeOpensOnceTheMainWindowIsUp() {
   QCOMPARE(link.store().path(), ProgressStore::defaultPath());
   delete Window1::existing();
   link.close();
+}
+
+// A check made in the main window while the Progress window is open shows in it at once.
+void ProgressLinkTest::anOpenProgressWindowShowsANewCheck() {
+  StoreFixture store;
+  LinkedWindow f;
+  f.choose("RadioTest");
+  store.link.showProgress();
+  ProgressWindow* progress = ProgressWindow::existing();
+  QVERIFY(progress);
+  // All time: the day of the check, whatever the machine's date.
+  control<QRadioButton>(progress, "SpanAllTime")->click();
+  const auto* checks = control<DayGraph>(progress, "ChecksGraph");
+  QVERIFY(checks->rows().empty());
+  f.pressNew();
+  Answers::allRight(f.w);
+  f.check();
+  QCOMPARE(checks->rows().size(), std::size_t(1));
+  QCOMPARE(checks->rows().front().checks, 1);
+  QCOMPARE(checks->rows().front().day, QDate(2026, 12, 13));
+  QCOMPARE(ProgressWindow::existing(), progress);
 }
 
 // The Progress window says why the history cannot grow, and says nothing while it can.

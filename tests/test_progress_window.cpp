@@ -2,6 +2,7 @@
 // history and a read-only one say, the lists of confusions with their order, texts and trends, and
 // the keyboard and screen-reader access.
 #include "MainWindowControls.h"
+#include "ProgressDays.h"
 #include "app/Menu.h"
 #include "controls/PictureCanvas.h"
 #include "controls/SharedMenuBar.h"
@@ -18,29 +19,19 @@
 
 Q_DECLARE_METATYPE(ProgressData)
 
+using namespace ProgressDays;
+
 namespace {
 
-const QDate kToday(2026, 12, 13);
 const QStringList kGraphs = {"ScoreGraph", "TimeGraph", "ChecksGraph"};
-
-DayTotals day(int daysAgo, int checks, double scoreSum, int timed = 0, double secondsSum = 0) {
-  return DayTotals{kToday.addDays(-daysAgo), checks, scoreSum, timed, secondsSum};
-}
-
-AnswerCount interval(int daysAgo, int asked, int given, int count) {
-  return AnswerCount{kToday.addDays(-daysAgo), AnswerCount::Kind::Interval, asked, given, count};
-}
-
-AnswerCount note(int daysAgo, int asked, int given, int count) {
-  return AnswerCount{kToday.addDays(-daysAgo), AnswerCount::Kind::Note, asked, given, count};
-}
 
 // Checks on these days, with answers on them.
 ProgressData history() {
   ProgressData data;
   data.days = {day(400, 2, 100), day(90, 1, 40), day(89, 3, 240, 1, 70), day(10, 1, 50), day(0, 2, 200, 2, 100)};
-  data.answers = {interval(400, 8, 9, 6),  interval(400, 8, 8, 2), interval(89, 8, 9, 1), interval(89, 8, 8, 9),
-                  interval(0, 8, 9, 3),    interval(0, 8, 8, 7),   interval(0, -7, -5, 4), interval(0, -7, -7, 4),
+  // +m6 as +M6: 12 of 20 lately against 1 of 10 before (z 2.61), and 90 of 90 a year before (z -3.63).
+  data.answers = {interval(400, 8, 9, 90), interval(89, 8, 9, 1), interval(89, 8, 8, 9),
+                  interval(0, 8, 9, 12),   interval(0, 8, 8, 8),   interval(0, -7, -5, 4), interval(0, -7, -7, 4),
                   interval(10, 10, 11, 1), note(0, 6, 7, 2),       note(0, 6, 6, 8),       note(400, 1, 0, 5)};
   return data;
 }
@@ -186,12 +177,12 @@ void ProgressWindowTest::confusionsMostFrequentFirst_data() {
   QTest::addColumn<QStringList>("trends");
   QTest::addColumn<QStringList>("notes");
   QTest::newRow("last 90 days") << "SpanLast90Days"
-                                << QStringList{"-P5 answered as -P4: 4 of 8", "+m6 answered as +M6: 4 of 20",
+                                << QStringList{"+m6 answered as +M6: 13 of 30", "-P5 answered as -P4: 4 of 8",
                                                "+m7 answered as +M7: 1 of 1"}
-                                << QStringList{"new", "\u25B2 more often", "new"}
+                                << QStringList{"\u25B2 more often", "new", "new"}
                                 << QStringList{"F#/Gb answered as G: 2 of 10"};
   QTest::newRow("all time") << "SpanAllTime"
-                            << QStringList{"+m6 answered as +M6: 10 of 28", "-P5 answered as -P4: 4 of 8",
+                            << QStringList{"+m6 answered as +M6: 103 of 120", "-P5 answered as -P4: 4 of 8",
                                            "+m7 answered as +M7: 1 of 1"}
                             << QStringList{"\u25BC less often", "new", "new"}
                             << QStringList{"C#/Db answered as C: 5 of 5", "F#/Gb answered as G: 2 of 10"};

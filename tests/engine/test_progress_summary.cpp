@@ -111,13 +111,23 @@ void ProgressSummaryTest::trend_data() {
   QTest::addColumn<Trend>("trend");
   QTest::newRow("not answered lately") << 0 << 0 << 5 << 10 << Trend::NotLately;
   QTest::newRow("never confused before") << 2 << 10 << 0 << 10 << Trend::New;
-  QTest::newRow("never asked before") << 2 << 10 << 0 << 0 << Trend::New;
-  QTest::newRow("from 10 % to 20 %") << 2 << 10 << 1 << 10 << Trend::Rising;
-  QTest::newRow("from 30 % to 10 %") << 1 << 10 << 3 << 10 << Trend::Falling;
-  QTest::newRow("answered right lately") << 0 << 8 << 3 << 10 << Trend::Falling;
-  QTest::newRow("5 points up is a change") << 3 << 20 << 1 << 10 << Trend::Rising;
-  QTest::newRow("under 5 points up is steady") << 29 << 200 << 1 << 10 << Trend::Steady;
-  QTest::newRow("under 5 points down is steady") << 21 << 200 << 3 << 20 << Trend::Steady;
+  QTest::newRow("never asked before") << 2 << 3 << 0 << 0 << Trend::New;
+  // At least 10 answers to the interval in each part.
+  QTest::newRow("9 answers lately are too few") << 9 << 9 << 1 << 100 << Trend::TooFew;
+  QTest::newRow("9 answers before are too few") << 1 << 100 << 9 << 9 << Trend::TooFew;
+  QTest::newRow("10 answers in each are enough") << 6 << 10 << 1 << 10 << Trend::Rising;
+  // z = (p1 - p2) / sqrt(p (1 - p) (1 / n1 + 1 / n2)), p the pooled share; a change at |z| >= 1.96.
+  // 19 of 43 against 33 of 87: p = 0.4, z = 0.0626 / 0.0913 = 0.68.
+  QTest::newRow("19 of 43 against 33 of 87") << 19 << 43 << 33 << 87 << Trend::Steady;
+  // 29 of 100 against 17 of 100: p = 0.23, z = 0.12 / 0.0595 = 2.02; 28 of 100: p = 0.225, z = 0.11 / 0.0591 = 1.86.
+  QTest::newRow("29 % against 17 %: z 2.02") << 29 << 100 << 17 << 100 << Trend::Rising;
+  QTest::newRow("28 % against 17 %: z 1.86") << 28 << 100 << 17 << 100 << Trend::Steady;
+  QTest::newRow("17 % against 29 %: z -2.02") << 17 << 100 << 29 << 100 << Trend::Falling;
+  QTest::newRow("17 % against 28 %: z -1.86") << 17 << 100 << 28 << 100 << Trend::Steady;
+  // 5 of 10 against 1 of 10: p = 0.3, z = 0.4 / 0.205 = 1.95, a 40-point change that may be chance.
+  QTest::newRow("50 % against 10 % of 10: z 1.95") << 5 << 10 << 1 << 10 << Trend::Steady;
+  QTest::newRow("answered right lately: z -2.24") << 0 << 10 << 4 << 10 << Trend::Falling;
+  QTest::newRow("every answer confused, lately and before") << 10 << 10 << 20 << 20 << Trend::Steady;
   QTest::newRow("same share") << 4 << 40 << 1 << 10 << Trend::Steady;
 }
 
@@ -157,14 +167,19 @@ void ProgressSummaryTest::confusions_data() {
       << QStringList{"+m3 answered as +M2: 1 of 2 (new)", "+m3 answered as +M3: 1 of 2 (new)",
                      "+P4 answered as +P5: 1 of 2 (new)"};
 
-  // -P4 as -P5: 1 of 10 between 30 and 89 days ago, 3 of 10 lately, and 5 of 5 a year ago.
-  const std::vector<AnswerCount> spans = {interval(0, -5, -5, 7),  interval(0, -5, -7, 3),  interval(60, -5, -5, 9),
-                                          interval(60, -5, -7, 1), interval(365, -5, -7, 5), interval(365, 4, 3, 2)};
+  // -P4 as -P5: 10 of 50 between 30 and 89 days ago, 30 of 50 lately (z 4.1), and 200 of 200 a year
+  // ago (all before: 210 of 250, z -3.9).
+  const std::vector<AnswerCount> spans = {interval(0, -5, -5, 20),   interval(0, -5, -7, 30), interval(60, -5, -5, 40),
+                                          interval(60, -5, -7, 10),  interval(365, -5, -7, 200),
+                                          interval(365, 4, 3, 2),    interval(0, 3, 4, 1),    interval(0, 3, 3, 1),
+                                          interval(60, 3, 4, 1),     interval(60, 3, 3, 1)};
   QTest::newRow("90 days: the trend against days 30 to 89")
-      << spans << Kind::Interval << Span::Last90Days << QStringList{"-P4 answered as -P5: 4 of 20 (more often)"};
+      << spans << Kind::Interval << Span::Last90Days
+      << QStringList{"-P4 answered as -P5: 40 of 100 (more often)", "+m3 answered as +M3: 2 of 4 (too few answers)"};
   QTest::newRow("all time: the trend against everything before")
       << spans << Kind::Interval << Span::AllTime
-      << QStringList{"-P4 answered as -P5: 9 of 25 (less often)", "+M3 answered as +m3: 2 of 2 (not played)"};
+      << QStringList{"-P4 answered as -P5: 240 of 300 (less often)", "+M3 answered as +m3: 2 of 2 (not played)",
+                     "+m3 answered as +M3: 2 of 4 (too few answers)"};
 
   const std::vector<AnswerCount> strange = {interval(0, 13, 12, 4), interval(0, 0, 3, 4), interval(0, 3, 100, 4),
                                             note(0, 12, 3, 4), note(0, -1, 3, 4), interval(0, 2, 1, 0)};

@@ -1,6 +1,6 @@
 // Saves PNGs of the Progress window: empty, with three checks today, with a long history over the
-// last 90 days and over all time, read-only, and with the keyboard focus in a list; prints the time
-// it takes to open over 100,000 checks:
+// last 90 days and over all time, with weeks without practice, read-only, and with the keyboard
+// focus in a list; prints the time it takes to open over 100,000 checks:
 //   progress_screenshots OUTPUT_DIR   (run under Xvfb or with QT_QPA_PLATFORM=offscreen;
 //                                      QT_SCALE_FACTOR=2 for a screen of pixel ratio 2)
 #include "SampleHistory.h"
@@ -86,6 +86,16 @@ int main(int argc, char* argv[]) {
   const ProgressData year = sampleHistory(kToday, 400, 8);
   shot(year, out + "/progress-long-90-days.png");
   shot(year, out + "/progress-long-all-time.png", {}, chooseAllTime);
+  // Seven weeks without practice in the last 90 days, and three months a year ago.
+  ProgressData gaps = year;
+  const auto inGap = [](QDate day) {
+    const qint64 ago = day.daysTo(kToday);
+    return (ago > 20 && ago <= 69) || (ago > 250 && ago <= 340);
+  };
+  std::erase_if(gaps.days, [&](const DayTotals& d) { return inGap(d.day); });
+  std::erase_if(gaps.answers, [&](const AnswerCount& a) { return inGap(a.day); });
+  shot(gaps, out + "/progress-gaps-90-days.png");
+  shot(gaps, out + "/progress-gaps-all-time.png", {}, chooseAllTime);
   ProgressData old = year;
   std::erase_if(old.days, [](const DayTotals& d) { return d.day > kToday.addDays(-120); });
   std::erase_if(old.answers, [](const AnswerCount& a) { return a.day > kToday.addDays(-120); });
