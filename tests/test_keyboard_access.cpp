@@ -68,8 +68,11 @@ bool clickOpenAndClose(AnswerMenu* menu, const QString& closing, const QString& 
   if (closing == "Escape") {
     QTest::keyClick(list, Qt::Key_Escape);
   } else {
+    // The list takes no release for this long after it opens, so that the release of the click
+    // that opened it chooses nothing.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
     const QRect row = list->visualRect(list->model()->index(menu->findText(item), 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(list->viewport()->width() / 2, row.center().y()));
   }
   return QTest::qWaitFor([list] { return !list->isVisible(); }, 2000);
 }
