@@ -92,13 +92,14 @@ void Window1::nameControlsForScreenReaders() {
     name(NoteLight(k), note + QStringLiteral(" light"), QStringLiteral("Lit while the note sounds"));
     AccessibleControls::makeNamedChoice(NoteMenu(k), note);
     if (k == 0) NoteMenu(k)->setAccessibleDescription(QStringLiteral("The name of the first note, given"));
-    name(NoteBox(k), note + QStringLiteral(" mark"), QStringLiteral("Ticked when the note named is right"));
+    AccessibleControls::makeMark(NoteBox(k), note + QStringLiteral(" mark"), QStringLiteral("Ticked when the note named is right"));
   }
   for (int k = 0; k < 10; ++k) {
     const QString interval = QStringLiteral("Interval %1").arg(k + 1);
     AccessibleControls::makeNamedChoice(IntMenu(k), interval);
-    name(IntBox(k), interval + QStringLiteral(" mark"),
-         QStringLiteral("Ticked when the interval named is right; press it to hear where it leads"));
+    AccessibleControls::makeMark(IntBox(k), interval + QStringLiteral(" mark"),
+                                 QStringLiteral("Ticked when the interval named is right; held down, or with Ctrl+Return "
+                                                "held in the interval's pop-up, it sounds where the interval leads"));
   }
 
   for (int i = 0; i < KeyboardGeometry::kKeyCount; ++i) {
