@@ -101,7 +101,8 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     return new ReadoutInterface(label);
   if (auto* box = qobject_cast<QComboBox*>(widget); box && box->property(kNamedChoice).toBool())
     return new NamedChoiceInterface(box);
-  if (auto* box = qobject_cast<QAbstractButton*>(widget); box && box->property(kMark).toBool()) return new MarkInterface(box);
+  if (auto* box = qobject_cast<QAbstractButton*>(widget); box && box->property(kMark).toBool())
+    return new MarkInterface(box);
   return nullptr;
 }
 

@@ -92,7 +92,8 @@ void Window1::nameControlsForScreenReaders() {
     name(NoteLight(k), note + QStringLiteral(" light"), QStringLiteral("Lit while the note sounds"));
     AccessibleControls::makeNamedChoice(NoteMenu(k), note);
     if (k == 0) NoteMenu(k)->setAccessibleDescription(QStringLiteral("The name of the first note, given"));
-    AccessibleControls::makeMark(NoteBox(k), note + QStringLiteral(" mark"), QStringLiteral("Ticked when the note named is right"));
+    AccessibleControls::makeMark(NoteBox(k), note + QStringLiteral(" mark"),
+                                 QStringLiteral("Ticked when the note named is right"));
   }
   for (int k = 0; k < 10; ++k) {
     const QString interval = QStringLiteral("Interval %1").arg(k + 1);
