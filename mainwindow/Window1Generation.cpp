@@ -67,6 +67,7 @@ void Window1::ButtonNew_Action() {
   NumIntsDirty_ = true;
   NewRow();
   if (RadioTest->isChecked()) ButtonCheck->setEnabled(true);
+  IntMenu(0)->setFocus(Qt::OtherFocusReason);  // the first answer to give
 }
 
 void Window1::SliderInt_ValueChanged() {
