@@ -4,6 +4,7 @@
 // has no scroll area. ctest runs this once for each screen of a table (tests/CMakeLists.txt): the
 // screen's size comes from VANTELO_TEST_SCREEN ("1366x768"), its ratio from QT_SCALE_FACTOR.
 #include "MainWindowControls.h"
+#include "OffscreenScreens.h"
 #include "WindowFixture.h"
 #include "app/Menu.h"
 #include "app/StartupScreen.h"
@@ -228,16 +229,8 @@ void SmallScreensTest::theSplashIsDrawnWholeOnTheScreen() {
 }
 
 int main(int argc, char** argv) {
-  const QByteArray size = qEnvironmentVariableIsSet("VANTELO_TEST_SCREEN") ? qgetenv("VANTELO_TEST_SCREEN") : "1366x768";
-  const QList<QByteArray> sides = size.split('x');
-  if (sides.size() != 2) return 1;
   QTemporaryDir dir;
-  QFile config(dir.filePath(QStringLiteral("screens.json")));
-  if (!config.open(QIODevice::WriteOnly)) return 1;
-  config.write(R"({ "windowFrameMargins": true, "screens": [ { "name": "screen", "x": 0, "y": 0, "width": )" +
-               sides[0] + R"(, "height": )" + sides[1] + R"(, "logicalDpi": 96, "logicalBaseDpi": 96 } ] })");
-  config.close();
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+  if (!useOffscreenScreenFromEnvironment(dir)) return 1;
   QApplication app(argc, argv);
   SmallScreensTest test;
   QTEST_SET_MAIN_SOURCE_PATH

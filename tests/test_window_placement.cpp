@@ -1,6 +1,7 @@
 // Where windows open: whole on the free area of their screen, centred over the window that opens
 // them. Runs on two offscreen screens of its own: a laptop's 1366 x 768 and, to its right, a
 // netbook's 1024 x 600, smaller than several windows.
+#include "OffscreenScreens.h"
 #include "WindowFixture.h"
 #include "app/App.h"
 #include "app/Menu.h"
@@ -198,17 +199,11 @@ void WindowPlacementTest::windowsOpenOverTheirOpenerOnItsScreen() {
 
 int main(int argc, char** argv) {
   QTemporaryDir dir;
-  QFile config(dir.filePath(QStringLiteral("screens.json")));
-  if (!config.open(QIODevice::WriteOnly)) return 1;
-  config.write(R"({
-    "windowFrameMargins": true,
-    "screens": [
+  if (!useOffscreenScreens(dir, R"([
       { "name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96 },
       { "name": "netbook", "x": 1366, "y": 0, "width": 1024, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96 }
-    ]
-  })");
-  config.close();
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    ])"))
+    return 1;
   QApplication app(argc, argv);
   WindowPlacementTest test;
   QTEST_SET_MAIN_SOURCE_PATH
