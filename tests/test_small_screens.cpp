@@ -69,6 +69,7 @@ class SmallScreensTest : public QObject {
   void cleanup();
   void everyWindowFitsAndEveryControlIsReached_data();
   void everyWindowFitsAndEveryControlIsReached();
+  void keysTheControlLeavesDoNotScrollTheView();
   void theAlertFitsTheScreen();
   void theSplashIsDrawnWholeOnTheScreen();
 
@@ -194,6 +195,21 @@ void SmallScreensTest::everyWindowFitsAndEveryControlIsReached() {
     const QPoint farCorner = content->mapTo(scroller->viewport(), content->rect().bottomRight());
     QVERIFY2(scroller->viewport()->rect().contains(farCorner), qPrintable(describe(QRect(farCorner, QSize(1, 1)))));
   }
+}
+
+// The view follows the focus alone: a key the focused control leaves to the window (the sharps and
+// flats button leaves Up and Down) goes on to the window as before and does not move the view away.
+void SmallScreensTest::keysTheControlLeavesDoNotScrollTheView() {
+  Window1* w = qobject_cast<Window1*>(open("main, Practice mode"));
+  QVERIFY(w);
+  const ContentScroller* scroller = WindowFit::scrollerOf(w);
+  if (!scroller) QSKIP("the screen holds the main window whole");
+  QWidget* button = control<QWidget>(w, "ShFlButton1");
+  button->setFocus(Qt::TabFocusReason);
+  QVERIFY(button->hasFocus());
+  const QPoint view(scroller->horizontalScrollBar()->value(), scroller->verticalScrollBar()->value());
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown}) QTest::keyClick(button, key);
+  QCOMPARE(QPoint(scroller->horizontalScrollBar()->value(), scroller->verticalScrollBar()->value()), view);
 }
 
 void SmallScreensTest::theAlertFitsTheScreen() {
