@@ -19,3 +19,9 @@ bool useOffscreenScreenFromEnvironment(const QTemporaryDir& dir) {
   return useOffscreenScreens(dir, R"([ { "name": "screen", "x": 0, "y": 0, "width": )" + sides[0] + R"(, "height": )" +
                                       sides[1] + R"(, "logicalDpi": 96, "logicalBaseDpi": 96 } ])");
 }
+
+void useLargeOffscreenScreen(const QTemporaryDir& dir) {
+  if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
+  useOffscreenScreens(dir, R"([ { "name": "large", "x": 0, "y": 0, "width": 2560, "height": 1600,
+                                  "logicalDpi": 96, "logicalBaseDpi": 96 } ])");
+}

@@ -11,3 +11,7 @@ bool useOffscreenScreens(const QTemporaryDir& dir, const QByteArray& screens);
 
 // One screen at the origin, of the size VANTELO_TEST_SCREEN gives ("1366x768"; that without it).
 bool useOffscreenScreenFromEnvironment(const QTemporaryDir& dir);
+
+// For the screenshot tools, which show windows whole: where the offscreen platform is asked for
+// without a configuration (its own screen is 800 x 600), one screen of 2560 x 1600 instead.
+void useLargeOffscreenScreen(const QTemporaryDir& dir);
