@@ -4,6 +4,7 @@
 #include "controls/DesignFont.h"
 #include "controls/PictureCanvas.h"
 #include "controls/ShapeWidget.h"
+#include "controls/WindowPlacement.h"
 #include "progress/ConfusionList.h"
 #include "progress/DayGraph.h"
 
@@ -145,5 +146,5 @@ void ProgressWindow::placeControls() {
   y += kListHeight + 12;
 
   content_->setFixedSize(kWidth, y);
-  setFixedSize(sizeHint());
+  WindowPlacement::fitToContent(this);
 }

@@ -4,6 +4,7 @@
 //   progress_screenshots OUTPUT_DIR   (run under Xvfb or with QT_QPA_PLATFORM=offscreen;
 //                                      QT_SCALE_FACTOR=2 for a screen of pixel ratio 2)
 #include "SampleHistory.h"
+#include "OffscreenScreens.h"
 #include "Screenshots.h"
 #include "app/Menu.h"
 #include "controls/DesignLook.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -76,6 +78,8 @@ void chooseAllTime(ProgressWindow* w) { w->findChild<QRadioButton*>(QStringLiter
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  QTemporaryDir screens;
+  useLargeOffscreenScreen(screens);  // each window whole, as large screens show it
   QApplication app(argc, argv);
   applyDesignLook();
   Menu::provideToWindows();
