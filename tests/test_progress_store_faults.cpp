@@ -109,7 +109,7 @@ void ProgressStoreFaultsTest::aFolderThatCannotBeWritten() {
     QVERIFY(!store.add(SampleChecks::answered(kDay, 25)));
     QVERIFY(!store.add(SampleChecks::answered(kDay, 75)));
     QCOMPARE(store.pendingCount(), 2);
-    QCOMPARE(store.read().days, (std::vector<DayTotals>{{kDay, 2, 100, 0, 0}}));
+    QCOMPARE(store.read().days, (std::vector<DayTotals>{{kDay, 2, 100, 0, 0, 2, 0}}));
     QVERIFY(store.problem().contains(reason));
   }
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -229,7 +229,7 @@ void ProgressStoreFaultsTest::aCheckSurvivesTheProcessKilledRightAfter() {
   QVERIFY2(process.exitStatus() == QProcess::CrashExit, process.readAll().constData());
   ProgressStore store(path());
   QCOMPARE(store.state(), ProgressStore::State::Writable);
-  QCOMPARE(store.read().days, (std::vector<DayTotals>{{QDate::currentDate(), 1, 62.5, 0, 0}}));
+  QCOMPARE(store.read().days, (std::vector<DayTotals>{{QDate::currentDate(), 1, 62.5, 0, 0, 1, 0}}));
   QVERIFY(UserNotices::all().isEmpty());
 }
 

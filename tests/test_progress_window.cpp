@@ -23,8 +23,9 @@ namespace {
 const QDate kToday(2026, 12, 13);
 const QStringList kGraphs = {"ScoreGraph", "TimeGraph", "ChecksGraph"};
 
+// A day of `checks` checks, each its row's first.
 DayTotals day(int daysAgo, int checks, double scoreSum, int timed = 0, double secondsSum = 0) {
-  return DayTotals{kToday.addDays(-daysAgo), checks, scoreSum, timed, secondsSum};
+  return DayTotals{kToday.addDays(-daysAgo), checks, scoreSum, timed, secondsSum, checks, 0};
 }
 
 AnswerCount interval(int daysAgo, int asked, int given, int count) {
