@@ -56,6 +56,7 @@ CheckRecord minorSixth(int checkOfRow, int given, double score, std::optional<in
   CheckRecord check;
   check.checkedUtc = QDateTime::currentDateTimeUtc();
   check.localDay = QDate::currentDate();
+  check.tickedSizes[8 - 1] = true;
   check.intervals = 1;
   check.firstNote = 60;
   check.rowIntervals = {8};
@@ -344,6 +345,7 @@ void ProgressLinkTest::progressCountsWhatWasHeard() {
   StoreFixture store;
   if (!store.keepsFile()) QSKIP("The store keeps no file in a temporary folder here.");
   for (const CheckRecord& check : checks) store.link.record(check);
+  QCOMPARE(store.link.store().pendingCount(), 0);  // read back from the file
   store.link.showProgress();
   ProgressWindow* window = ProgressWindow::existing();
   QVERIFY(window);
