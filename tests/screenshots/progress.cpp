@@ -106,7 +106,8 @@ int main(int argc, char* argv[]) {
     QTest::keyClick(list, Qt::Key_Down);
   });
 
-  // About 100,000 checks over two and a half years: the time from the data to the window painted.
+  // About 100,000 rows (twice as many checks with the re-checks) over two and a half years: the time
+  // from the data to the window painted.
   const ProgressData huge = sampleHistory(kToday, 900, 160, 7);
   int checks = 0;
   for (const DayTotals& d : huge.days) checks += d.checks;
