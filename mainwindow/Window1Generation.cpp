@@ -37,6 +37,7 @@ int Window1::PickRnd() { return row_.PickRnd(tickedSizes()); }
 void Window1::NewRow() {
   silenceRow();
   TestStart_ = clock();
+  checksOfRow_ = 0;
   row_.generate(tickedSizes(), NumInts_, Range_, BoxIntStartC->isChecked());
   StaticText3->setText(row_.cheatText());
 
