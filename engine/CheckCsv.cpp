@@ -50,7 +50,7 @@ QStringList header() {
           QStringLiteral("notes"),           QStringLiteral("interval answers"),
           QStringLiteral("interval marks"),  QStringLiteral("note answers"),
           QStringLiteral("note marks"),      QStringLiteral("score %"),
-          QStringLiteral("seconds to 100 %")};
+          QStringLiteral("seconds to 100 %"), QStringLiteral("check of row")};
 }
 
 QStringList fields(const CheckRecord& check) {
@@ -89,7 +89,9 @@ QStringList fields(const CheckRecord& check) {
           noteAnswers.join(' '),
           (QStringList{kGiven} + marks(check.noteRight, 1)).join(' '),
           QString::number(std::round(check.score * 10) / 10),
-          check.secondsTo100 ? QString::number(*check.secondsTo100) : QString()};
+          check.secondsTo100 ? QString::number(*check.secondsTo100) : QString(),
+          // 1 for the row's first check (what was heard), 2 for the re-check after it, and so on.
+          QString::number(check.checkOfRow)};
 }
 
 QString line(const QStringList& fields) {

@@ -63,6 +63,7 @@ void CheckCsvTest::fields_data() {
     row("note marks", "given right wrong wrong");
     row("score %", "37.5");
     row("seconds to 100 %", "");
+    row("check of row", "1");
   }
 }
 
@@ -77,9 +78,12 @@ void CheckCsvTest::fields() {
 
 void CheckCsvTest::everyFieldHasAColumn() {
   const QStringList header = CheckCsv::header();
-  const QStringList timed = CheckCsv::fields(sample(true, 42));
+  CheckRecord recheck = sample(true, 42);
+  recheck.checkOfRow = 3;
+  const QStringList timed = CheckCsv::fields(recheck);
   QCOMPARE(timed.size(), header.size());
   QCOMPARE(timed.at(header.indexOf("seconds to 100 %")), QString("42"));
+  QCOMPARE(timed.at(header.indexOf("check of row")), QString("3"));
   const QStringList settings = {"intervals", "range", "tempo", "repeats", "instrument (program)"};
   const QStringList values = {"3", "14", "96", "2", "41"};
   for (qsizetype i = 0; i < settings.size(); ++i) QCOMPARE(timed.at(header.indexOf(settings[i])), values[i]);
