@@ -69,6 +69,7 @@ class ProgressStoreFaultsTest : public QObject {
   void aDamagedFileIsMovedAside();
   void aNewerVersionsFileIsShownUntouched();
   void aFullDiskKeepsTheCheckUntilThereIsRoom();
+  void aRefusedCheckIsUndoneAndSavedWithTheNext();
   void twoProcessesWritingAtOnceKeepEveryCheck();
   void aCheckSurvivesTheProcessKilledRightAfter();
 
@@ -110,6 +111,11 @@ void ProgressStoreFaultsTest::aFolderThatCannotBeWritten() {
     QVERIFY(!store.add(SampleChecks::answered(kDay, 75)));
     QCOMPARE(store.pendingCount(), 2);
     QCOMPARE(store.read().days, (std::vector<DayTotals>{{kDay, 2, 100, 0, 0}}));
+    // The answers of the kept-back checks count too (the confusions are drawn from them).
+    std::vector<AnswerCount> twice = AnswerTally::countAnswers(SampleChecks::answered(kDay));
+    QVERIFY(!twice.empty());
+    for (AnswerCount& entry : twice) entry.count *= 2;
+    QCOMPARE(store.read().answers, twice);
     QVERIFY(store.problem().contains(reason));
   }
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -200,6 +206,33 @@ void ProgressStoreFaultsTest::aFullDiskKeepsTheCheckUntilThereIsRoom() {
   if (process.exitCode() == 77 || output.contains("unshare:")) QSKIP(qPrintable("no file system of its own here: " + output));
   QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
   QVERIFY2(output.contains("problem: the disk is full"), qPrintable(output));
+}
+
+void ProgressStoreFaultsTest::aRefusedCheckIsUndoneAndSavedWithTheNext() {
+  CHECKED(makeHistory(path(), 1));
+  ProgressStore store(path());
+  {
+    // Another connection that does not wait: a write lock left behind fails it at once.
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test-refusal");
+    db.setDatabaseName(path());
+    db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+    QVERIFY(db.open());
+    QSqlQuery query(db);
+    QVERIFY2(query.exec("CREATE TRIGGER refuse BEFORE INSERT ON checks WHEN NEW.score = 13 "
+                        "BEGIN SELECT RAISE(ABORT, 'refused for the test'); END"),
+             qPrintable(query.lastError().text()));
+    QVERIFY(!store.add(SampleChecks::answered(kDay, 13)));
+    QCOMPARE(store.pendingCount(), 1);
+    QVERIFY2(store.problem().contains("refused for the test"), qPrintable(store.problem()));
+    // The failed write was undone: the file is free for others at once.
+    QVERIFY2(query.exec("DROP TRIGGER refuse"), qPrintable(query.lastError().text()));
+  }
+  QSqlDatabase::removeDatabase("test-refusal");
+  // The next check is saved, and the one kept back with it.
+  QVERIFY2(store.add(SampleChecks::answered(kDay, 20)), qPrintable(store.problem()));
+  QCOMPARE(store.pendingCount(), 0);
+  ProgressStore again(path());
+  QCOMPARE(again.read().days, (std::vector<DayTotals>{{kDay, 3, 0 + 13 + 20, 0, 0}}));
 }
 
 void ProgressStoreFaultsTest::twoProcessesWritingAtOnceKeepEveryCheck() {
