@@ -116,9 +116,9 @@ StartupScreen* App::startUp(int splashMs) {
       if (!ProgressLink::instance().isOpen()) ProgressLink::instance().open();
     });
   });
-  QTimer::singleShot(0, qApp, &App::Open);
   splash->show();
   if (splash->isVisible()) splash->repaint();  // on screen before the main window is built
+  QTimer::singleShot(0, qApp, &App::Open);
   return splash;
 }
 

@@ -275,7 +275,8 @@ bool ProgressStore::exportCsv(const QString& file, QString* error) const {
     if (checks.lastError().isValid()) return fail(why(checks.lastError()));
   }
   for (const CheckRecord& check : impl_->pending) out.write(CheckCsv::line(CheckCsv::fields(check)).toUtf8());
-  if (out.error() != QFileDevice::NoError) return fail(out.errorString());
+  // Flushed here: a commit does not report the last buffered bytes failing to reach the disk.
+  if (!out.flush() || out.error() != QFileDevice::NoError) return fail(out.errorString());
   if (!out.commit()) return fail(out.errorString());
   return true;
 }

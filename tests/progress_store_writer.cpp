@@ -5,6 +5,9 @@
 //                                                checks that a check is kept back and told once and that
 //                                                an export there fails, frees the space and checks that
 //                                                the next one writes both
+//   progress_store_writer export FOLDER          keeps a check in FOLDER and exports it over FOLDER/history.csv,
+//                                                which cannot be replaced (the test mounts a file over it);
+//                                                exit 0 if the export failed and said why
 //   progress_store_writer session FILE COUNT     as the application: COUNT checks through its link to the
 //                                                history, "ready" printed, then runs until it is ended
 #include "SampleChecks.h"
@@ -77,6 +80,15 @@ int diskFull(const QString& folder) {
   return 0;
 }
 
+int exportRefused(const QString& folder) {
+  ProgressStore store(folder + "/progress.sqlite");
+  if (!store.add(SampleChecks::answered(QDate::currentDate(), 50))) return failed("the check was not written");
+  QString error;
+  if (store.exportCsv(folder + "/history.csv", &error)) return failed("an export that could not replace the file was reported as saved");
+  std::printf("export: %s\n", qPrintable(error));
+  return error.isEmpty() ? failed("no reason given") : 0;
+}
+
 // The application object with its history open at `path` and `count` checks in it, run until
 // something ends it (the test sends it a signal); says whether the store was closed at the end.
 int session(int& argc, char** argv, const QString& path, int count) {
@@ -115,6 +127,7 @@ int main(int argc, char* argv[]) {
     ::raise(SIGKILL);
   }
   if (mode == "full" && args.size() == 3) return diskFull(args[2]);
-  std::fprintf(stderr, "usage: progress_store_writer add FILE COUNT SCORE | kill FILE SCORE | full FOLDER | session FILE COUNT\n");
+  if (mode == "export" && args.size() == 3) return exportRefused(args[2]);
+  std::fprintf(stderr, "usage: progress_store_writer add FILE COUNT SCORE | kill FILE SCORE | full FOLDER | export FOLDER | session FILE COUNT\n");
   return 2;
 }

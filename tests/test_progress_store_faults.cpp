@@ -1,6 +1,7 @@
 // The history file's faults, each on real files in a temporary folder: a folder that cannot be
-// written, a damaged file, a newer version's file, a full disk, two processes writing at once, a
-// process killed right after a check. The application goes on in each, and the user is told once.
+// written, a damaged file, a newer version's file, a full disk, a check the file refuses, an export
+// that cannot replace its file, two processes writing at once, a process killed right after a check.
+// The application goes on in each, and the user is told once.
 #include "HelperChecks.h"
 #include "SampleChecks.h"
 #include "history/ProgressStore.h"
@@ -8,6 +9,7 @@
 
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -70,6 +72,7 @@ class ProgressStoreFaultsTest : public QObject {
   void aNewerVersionsFileIsShownUntouched();
   void aFullDiskKeepsTheCheckUntilThereIsRoom();
   void aRefusedCheckIsUndoneAndSavedWithTheNext();
+  void anExportThatCannotReplaceTheFileFails();
   void twoProcessesWritingAtOnceKeepEveryCheck();
   void aCheckSurvivesTheProcessKilledRightAfter();
 
@@ -206,6 +209,27 @@ void ProgressStoreFaultsTest::aFullDiskKeepsTheCheckUntilThereIsRoom() {
   if (process.exitCode() == 77 || output.contains("unshare:")) QSKIP(qPrintable("no file system of its own here: " + output));
   QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
   QVERIFY2(output.contains("problem: the disk is full"), qPrintable(output));
+}
+
+void ProgressStoreFaultsTest::anExportThatCannotReplaceTheFileFails() {
+  // A file mounted over the export's path (in a mount namespace of the writer's own): everything is
+  // written, and only the last step, putting the new file in the old one's place, fails.
+  const QString unshare = QStandardPaths::findExecutable("unshare");
+  if (unshare.isEmpty()) QSKIP("unshare is not installed");
+  const QString folder = dir_->filePath("export");
+  QVERIFY(QDir().mkpath(folder));
+  CHECKED(writeBytes(folder + "/history.csv", "the learner's own file"));
+  CHECKED(writeBytes(folder + "/over.csv", "mounted over it"));
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(unshare, {"-rm", "sh", "-c", "mount --bind \"$0/over.csv\" \"$0/history.csv\" || exit 77; exec \"$1\" export \"$0\"",
+                          folder, writer()});
+  QVERIFY(process.waitForFinished(kProcessWaitMs));
+  const QString output = QString::fromLocal8Bit(process.readAll());
+  if (process.exitCode() == 77 || output.contains("unshare:")) QSKIP(qPrintable("no mount namespace here: " + output));
+  QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
+  QCOMPARE(bytesOf(folder + "/history.csv"), QByteArray("the learner's own file"));
+  QCOMPARE(QDir(folder).entryList({"history.csv.*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 void ProgressStoreFaultsTest::aRefusedCheckIsUndoneAndSavedWithTheNext() {

@@ -40,11 +40,11 @@ bool closingQuits(QPointer<Window1> w) {
   return !timedOut && w.isNull();
 }
 
-// A press on the splash queued before the splash shows, and delivered by showing it, as a window
-// system does that hands a new window the input already waiting for it.
+// A press on the splash queued before the splash shows (a click already waiting when the window
+// appears): showing and painting the splash deliver it.
 class PressQueuedBeforeShow : public QObject {
  public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent*) override {
     auto* splash = qobject_cast<StartupScreen*>(watched);
     if (!splash) return false;
     if (!queued_ && !splash->isVisible()) {
@@ -55,7 +55,6 @@ class PressQueuedBeforeShow : public QObject {
       QCoreApplication::postEvent(splash, new QMouseEvent(QEvent::MouseButtonRelease, at, splash->mapToGlobal(at),
                                                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     }
-    if (event->type() == QEvent::Show) QCoreApplication::sendPostedEvents(splash);
     return false;
   }
 
