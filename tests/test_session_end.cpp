@@ -64,7 +64,8 @@ void SessionEndTest::theFileAloneHoldsEveryCheck() {
   while (!output.contains("ready\n") && process.waitForReadyRead(kProcessWaitMs)) output += process.readAll();
   QVERIFY2(output.contains("ready\n"), output.constData());
 
-  QCOMPARE(checksInCopyOf(path, dir.filePath("copy-while-running.sqlite")), kChecks);
+  // The log is folded in off the window's thread, moments after each check.
+  QTRY_COMPARE_WITH_TIMEOUT(checksInCopyOf(path, dir.filePath("copy-while-running.sqlite")), kChecks, 10000);
 
   ::kill(pid_t(process.processId()), signal);
   QVERIFY(process.waitForFinished(kProcessWaitMs));
