@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -15,10 +14,12 @@ void ActiveWindowFollower::install() {
 }
 
 bool ActiveWindowFollower::eventFilter(QObject* watched, QEvent* event) {
+  // A pop-up gets its Hide once the toolkit has taken it off its list of open pop-ups and given the
+  // focus back to the window below: nothing later in its closing moves the activation, so the focus
+  // is followed at once (while other pop-ups stay open, follow() leaves it to the last to close).
   if (event->type() == QEvent::Hide && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->windowType() == Qt::Popup)
-    // Once the toolkit has finished closing it.
-    QTimer::singleShot(0, this, &ActiveWindowFollower::follow);
+    follow();
   return false;
 }
 

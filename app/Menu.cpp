@@ -1,6 +1,7 @@
 #include "app/Menu.h"
 
 #include "app/ProgressLink.h"
+#include "controls/WindowPlacement.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -79,7 +80,7 @@ QMenuBar* Menu::install(QWidget* window, const MenuHandlers& handlers) {
     window->layout()->setMenuBar(bar);
   }
   // A window of fixed size keeps its content's designed size and grows by the bar's height.
-  if (window->minimumSize() == window->maximumSize()) window->setFixedSize(window->sizeHint());
+  if (window->minimumSize() == window->maximumSize()) WindowPlacement::fitToContent(window);
   return bar;
 }
 

@@ -12,7 +12,7 @@
 StartupScreen::StartupScreen(int splashMs)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), splashMs_(splashMs) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setFixedSize(736, 534);
+  setFixedSize(kDesignedSize.scaled(kDesignedSize.boundedTo(WindowPlacement::room(this)), Qt::KeepAspectRatio));
   WindowPlacement::place(this);
   SplashTimer = new QTimer(this);
   SplashTimer->setSingleShot(true);
@@ -26,6 +26,10 @@ StartupScreen::StartupScreen(int splashMs)
 void StartupScreen::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(0xFD, 0xFF, 0xFC));
+  if (size() != kDesignedSize) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(qreal(width()) / kDesignedSize.width(), qreal(height()) / kDesignedSize.height());
+  }
   if (const PictureRef picture = Pictures::Startup()) picture->draw(painter, QPoint(0, 0));
 }
 

@@ -6,11 +6,13 @@
 class QTimer;
 
 // The splash window shown while the main window is built out of sight. It hands over to the main
-// window when SplashTimer fires or at a mouse press, whichever comes first, and only once.
+// window when SplashTimer fires or at a mouse press, whichever comes first, and only once. On a
+// screen too small for it the splash is drawn smaller, whole: it holds nothing to reach.
 class StartupScreen : public QWidget {
   Q_OBJECT
  public:
   static constexpr int kSplashMs = 4000;
+  static constexpr QSize kDesignedSize{736, 534};
   explicit StartupScreen(int splashMs = kSplashMs);
 
   QTimer* SplashTimer = nullptr;

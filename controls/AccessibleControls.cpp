@@ -1,5 +1,6 @@
 #include "controls/AccessibleControls.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
@@ -75,6 +76,23 @@ class NamedChoiceInterface : public QAccessibleWidget {
   }
 };
 
+constexpr char kMark[] = "accessibleMark";
+
+// A tick box that only the program sets: read as a tick box, ticked or not, with nothing to press
+// or toggle (Qt's own check box interface offers both, and either would tick it).
+class MarkInterface : public QAccessibleWidget {
+ public:
+  explicit MarkInterface(QAbstractButton* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = static_cast<const QAbstractButton*>(widget())->isChecked();
+    state.readOnly = true;
+    return state;
+  }
+  QStringList actionNames() const override { return {}; }
+};
+
 QAccessibleInterface* factory(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
@@ -83,6 +101,8 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     return new ReadoutInterface(label);
   if (auto* box = qobject_cast<QComboBox*>(widget); box && box->property(kNamedChoice).toBool())
     return new NamedChoiceInterface(box);
+  if (auto* box = qobject_cast<QAbstractButton*>(widget); box && box->property(kMark).toBool())
+    return new MarkInterface(box);
   return nullptr;
 }
 
@@ -119,6 +139,13 @@ void makeNamedChoice(QComboBox* box, const QString& name) {
     QAccessibleEvent changed(box, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
   });
+}
+
+void makeMark(QAbstractButton* box, const QString& name, const QString& description) {
+  box->setProperty(kMark, true);
+  box->setAccessibleName(name);
+  box->setAccessibleDescription(description);
+  takeOver(box);
 }
 
 }  // namespace AccessibleControls

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QWidget;
@@ -23,5 +24,9 @@ void makeReadout(QLabel* value, const QString& caption);
 // A pop-up read by its own name and the item shown ("Interval 3, up major third"), the item in the
 // words that its Qt::AccessibleTextRole gives where it has them.
 void makeNamedChoice(QComboBox* box, const QString& name);
+
+// A tick box that shows what the program judged (an answer's mark): read with its state, never
+// operated, so a screen reader cannot tick it.
+void makeMark(QAbstractButton* box, const QString& name, const QString& description);
 
 }  // namespace AccessibleControls

@@ -1,5 +1,7 @@
 #include "controls/WindowPlacement.h"
 
+#include "controls/WindowFit.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -37,8 +39,16 @@ QScreen* screenOf(const QWidget* opener) {
   return QGuiApplication::primaryScreen();
 }
 
+QSize roomOn(const QScreen* screen, QMargins frame) { return screen->availableGeometry().size().shrunkBy(frame); }
+
 void fit(QWidget* window, QRect frame, const QScreen* screen) {
   window->move(fitInside(frame, screen->availableGeometry()).topLeft());  // a window's position is its frame's
+}
+
+// Sizes a shown window for its screen again and keeps it inside the screen's free area.
+void refit(QWidget* window, const QScreen* screen) {
+  WindowFit::fitInto(window, roomOn(screen, frameMargins(window)));
+  fit(window, window->frameGeometry(), screen);
 }
 
 // Where the desktop tells a window's frame only once the window is on the screen, the window is
@@ -51,9 +61,10 @@ class FrameWatch : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Hide) {
       deleteLater();
-    } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && window_->isVisible()) {
+    } else if ((event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+               window_->isVisible()) {
       if (!ownFrameMargins(window_).isNull()) {
-        if (const QScreen* screen = window_->screen()) fit(window_, window_->frameGeometry(), screen);
+        if (const QScreen* screen = window_->screen()) refit(window_, screen);
         deleteLater();
       }
     }
@@ -81,10 +92,30 @@ void place(QWidget* window) {
   const QScreen* screen = screenOf(opener);
   if (!screen) return;
   const QMargins margins = frameMargins(window);
+  WindowFit::fitInto(window, roomOn(screen, margins));
   QRect frame(QPoint(), window->size().grownBy(margins));
   frame.moveCenter(opener ? opener->frameGeometry().center() : screen->availableGeometry().center());
   fit(window, frame, screen);
   if (margins.isNull() && !window->windowFlags().testFlag(Qt::FramelessWindowHint)) new FrameWatch(window);
+}
+
+QSize room(const QWidget* window) {
+  const QScreen* screen = screenOf(QApplication::activeWindow());
+  return screen ? roomOn(screen, frameMargins(window)) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void fitToContent(QWidget* window) {
+  if (!window->isVisible() && !WindowFit::scrollerOf(window)) {
+    window->setFixedSize(window->sizeHint());  // sized for its screen when it is placed
+    return;
+  }
+  if (const QScreen* screen = window->screen()) {
+    if (window->isVisible()) {
+      refit(window, screen);
+    } else {
+      WindowFit::fitInto(window, roomOn(screen, frameMargins(window)));
+    }
+  }
 }
 
 void bringToFront(QWidget* window) {

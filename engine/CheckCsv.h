@@ -6,7 +6,11 @@
 #include <QStringList>
 
 // One check as a line of a CSV file that a spreadsheet opens: intervals and notes named as the
-// answer row names them ("+M3", "F#" or "Bb" in the check's spelling), lists separated by spaces.
+// answer row names them ("+M3", "F#" or "Bb" in the check's spelling), lists separated by spaces,
+// each list of a note or an interval lining up with the row's notes or intervals. The first note
+// and the instrument are named ("C4", middle C being C4; "Violin") beside their MIDI numbers.
+// Cells beginning with "+" or "-" are written as they are: Gnumeric and LibreOffice Calc read them
+// as text, and an apostrophe in front would show in Calc.
 namespace CheckCsv {
 
 // The column names, in the order of fields().

@@ -40,6 +40,11 @@ struct CheckRecord {
   double score = 0;                  // per cent
   std::optional<int> secondsTo100;   // set on the check that first reached 100 %
 
+  // The check's place among the checks of its row: 1 for the row's first check (what was heard), 2
+  // for the re-check after the learner mended answers the marks showed wrong, and so on.
+  int checkOfRow = 1;
+  bool firstCheck() const { return checkOfRow == 1; }
+
   // The MIDI note of the row's note `column` (0 … intervals).
   int rowNote(int column) const {
     int note = firstNote;

@@ -64,6 +64,8 @@ std::vector<DayTotals> joinedDays(const std::vector<DayTotals>& days, QDate toda
     same.scoreSum += day.scoreSum;
     same.timedChecks += day.timedChecks;
     same.secondsSum += day.secondsSum;
+    same.firstChecks += day.firstChecks;
+    same.rechecksTo100 += day.rechecksTo100;
   }
   return joined;
 }
@@ -72,7 +74,8 @@ std::vector<DayTotals> joinedDays(const std::vector<DayTotals>& days, QDate toda
 std::vector<DayRow> dayRows(const std::vector<DayTotals>& days, QDate today, Span span) {
   std::vector<DayRow> rows;
   for (const DayTotals& day : joinedDays(days, today, span)) {
-    DayRow row{day.day, day.checks, day.scoreSum / day.checks, std::nullopt};
+    DayRow row{day.day, day.checks, std::nullopt, std::nullopt};
+    if (day.firstChecks > 0) row.meanScore = day.scoreSum / day.firstChecks;
     if (day.timedChecks > 0) row.meanSecondsTo100 = day.secondsSum / day.timedChecks;
     rows.push_back(row);
   }
@@ -88,11 +91,17 @@ SpanTotals totals(const std::vector<DayTotals>& days, QDate today, Span span) {
     sum.scoreSum += day.scoreSum;
     sum.timedChecks += day.timedChecks;
     sum.secondsSum += day.secondsSum;
+    sum.firstChecks += day.firstChecks;
+    sum.rechecksTo100 += day.rechecksTo100;
   }
   result.checks = sum.checks;
+  result.firstChecks = sum.firstChecks;
   result.timedChecks = sum.timedChecks;
-  if (sum.checks > 0) result.meanScore = sum.scoreSum / sum.checks;
-  if (sum.timedChecks > 0) result.meanSecondsTo100 = sum.secondsSum / sum.timedChecks;
+  if (sum.firstChecks > 0) result.meanScore = sum.scoreSum / sum.firstChecks;
+  if (sum.timedChecks > 0) {
+    result.meanSecondsTo100 = sum.secondsSum / sum.timedChecks;
+    result.meanRechecksTo100 = double(sum.rechecksTo100) / sum.timedChecks;
+  }
   return result;
 }
 

@@ -29,7 +29,7 @@ bool inSpan(QDate day, QDate today, Span span);
 struct DayRow {
   QDate day;
   int checks = 0;
-  double meanScore = 0;                    // per cent
+  std::optional<double> meanScore;         // per cent, over first checks; none when the day had none
   std::optional<double> meanSecondsTo100;  // over the checks that reached 100 %; none when none did
 
   bool operator==(const DayRow&) const = default;
@@ -38,13 +38,16 @@ struct DayRow {
 // The days of the span that have checks, in day order (totals of the same day joined).
 std::vector<DayRow> dayRows(const std::vector<DayTotals>& days, QDate today, Span span);
 
-// The span as a whole, weighted by checks.
+// The span as a whole, weighted by checks. Scores count first checks: what was heard, not what was
+// mended once the marks were seen; how many re-checks it took to reach 100 % is told apart.
 struct SpanTotals {
   int days = 0;
   int checks = 0;
+  int firstChecks = 0;
   int timedChecks = 0;  // checks that reached 100 %
-  double meanScore = 0;
+  double meanScore = 0;  // over first checks
   std::optional<double> meanSecondsTo100;
+  std::optional<double> meanRechecksTo100;  // per row that reached 100 %
 };
 SpanTotals totals(const std::vector<DayTotals>& days, QDate today, Span span);
 

@@ -39,9 +39,13 @@ QString spokenKey(int note) {
   static const char* const kNames[12] = {"C", "C sharp", "D", "D sharp", "E", "F",
                                          "F sharp", "G", "G sharp", "A", "A sharp", "B"};
   const int pitchClass = ((note % 12) + 12) % 12;
-  const int octave = (note - pitchClass) / 12 - 1;  // middle C, 60, is C4
   const QString name = QString::fromLatin1(kNames[pitchClass]);
-  return name + (name.size() > 1 ? QStringLiteral(" ") : QString()) + QString::number(octave);
+  return name + (name.size() > 1 ? QStringLiteral(" ") : QString()) + QString::number(octaveOf(note));
+}
+
+int octaveOf(int note) {
+  const int pitchClass = ((note % 12) + 12) % 12;
+  return (note - pitchClass) / 12 - 1;
 }
 
 const QStringList& intervalMenuItems() {

@@ -36,6 +36,9 @@ const QStringList& noteNamesSharp();
 // The note pop-up index (1 … 12) that names MIDI note n, or pitch class n (C = 0).
 int noteMenuIndex(int note);
 
+// The octave number of MIDI note n: middle C (60) is in octave 4, note 0 in octave -1.
+int octaveOf(int note);
+
 // Names as a screen reader speaks them: "minor second" … "octave" for sizes 1 … 12; an interval
 // pop-up item ("up major third", "down perfect fifth", "no interval"); a note name ("B flat",
 // "F sharp", "no note" for "--"); the note of a key ("C4", "C sharp 4", octave 4 from middle C).

@@ -13,7 +13,7 @@ const QStringList& names() {
       "checked_utc", "local_day",  "ticked_sizes",     "intervals",        "note_range",
       "tempo",       "repeats",    "instrument",       "spelling",         "start_on_c",
       "first_note",  "row_intervals", "interval_answers", "interval_marks", "note_answers",
-      "note_marks",  "score",      "seconds_to_100"};
+      "note_marks",  "score",      "seconds_to_100",   "check_of_row"};
   return columns;
 }
 
@@ -47,7 +47,12 @@ QString tickedSizes(const std::array<bool, 12>& ticked) {
 
 }  // namespace
 
-QString list() { return names().join(QStringLiteral(", ")); }
+QString list(bool rowPlaceKept) {
+  if (rowPlaceKept) return names().join(QStringLiteral(", "));
+  QStringList columns = names();
+  columns.last() = QStringLiteral("1");  // every check its row's first
+  return columns.join(QStringLiteral(", "));
+}
 
 QString insertStatement() {
   QStringList marks;
@@ -76,6 +81,7 @@ void bind(QSqlQuery& insert, const CheckRecord& check) {
   add(joined(check.noteRight));
   add(check.score);
   add(check.secondsTo100 ? QVariant(*check.secondsTo100) : QVariant());  // NULL
+  add(check.checkOfRow);
 }
 
 CheckRecord fromQuery(const QSqlQuery& query) {
@@ -102,6 +108,7 @@ CheckRecord fromQuery(const QSqlQuery& query) {
   check.score = next().toDouble();
   const QVariant seconds = next();
   if (!seconds.isNull()) check.secondsTo100 = seconds.toInt();
+  check.checkOfRow = next().toInt();
   return check;
 }
 

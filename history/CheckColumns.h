@@ -10,8 +10,9 @@ class QSqlQuery;
 // version may hold more; reading names these alone, so such a file can still be shown.
 namespace CheckColumns {
 
-// "checked_utc, local_day, …" in the order bind() and fromQuery() use.
-QString list();
+// "checked_utc, local_day, …" in the order bind() and fromQuery() use. Without `rowPlaceKept`, for
+// a file laid out before each check kept its place in its row, every check reads as its row's first.
+QString list(bool rowPlaceKept = true);
 
 // "INSERT INTO checks (…) VALUES (?, …)".
 QString insertStatement();

@@ -9,6 +9,10 @@ bool CheckWriter::prepare() {
     error_ = insert_.lastError();
     return false;
   }
+  return prepareCounts();
+}
+
+bool CheckWriter::prepareCounts() {
   if (!upsert_.prepare(QStringLiteral("INSERT INTO answer_counts (day, kind, asked, given, count) VALUES (?, ?, ?, ?, ?) "
                                       "ON CONFLICT (day, kind, asked, given) DO UPDATE SET count = count + excluded.count"))) {
     error_ = upsert_.lastError();
@@ -23,7 +27,8 @@ bool CheckWriter::write(const CheckRecord& check) {
     error_ = insert_.lastError();
     return false;
   }
-  return addCounts(AnswerTally::countAnswers(check));
+  // What was heard: a re-check's answers were mended after the marks were seen.
+  return !check.firstCheck() || addCounts(AnswerTally::countAnswers(check));
 }
 
 bool CheckWriter::addCounts(const std::vector<AnswerCount>& counts) {

@@ -17,8 +17,10 @@ class CheckWriter {
 
   // Prepares the statements; false (lastError() says why) when the tables are not there.
   bool prepare();
+  // Prepares addCounts() alone, for a file whose checks are laid out as an earlier version kept them.
+  bool prepareCounts();
 
-  // Inserts the check into `checks` and adds its answers to `answer_counts`.
+  // Inserts the check into `checks` and, when it is its row's first, adds its answers to `answer_counts`.
   bool write(const CheckRecord& check);
   // Adds `counts` to `answer_counts`.
   bool addCounts(const std::vector<AnswerCount>& counts);

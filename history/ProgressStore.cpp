@@ -42,10 +42,14 @@ void addToDay(std::vector<DayTotals>& days, const CheckRecord& check) {
                              [](const DayTotals& d, const QDate& day) { return d.day < day; });
   if (at == days.end() || at->day != check.localDay) at = days.insert(at, DayTotals{check.localDay});
   ++at->checks;
-  at->scoreSum += check.score;
+  if (check.firstCheck()) {
+    ++at->firstChecks;
+    at->scoreSum += check.score;
+  }
   if (check.secondsTo100) {
     ++at->timedChecks;
     at->secondsSum += *check.secondsTo100;
+    at->rechecksTo100 += check.checkOfRow - 1;
   }
 }
 
@@ -60,6 +64,8 @@ struct ProgressStore::Impl {
   std::unique_ptr<CheckWriter> writer;
   std::unique_ptr<WalCheckpointer> checkpointer;  // gone before the last connection folds the log
   std::vector<CheckRecord> pending;
+  // A file shown read-only may be laid out as an earlier version, without each check's place in its row.
+  bool rowPlaceKept = true;
 
   void open();
   void openInFolderNotWritable(const QString& reason);
@@ -122,8 +128,10 @@ void ProgressStore::Impl::openInFolderNotWritable(const QString& reason) {
   if (QFileInfo::exists(path)) {
     connection = std::make_unique<HistoryConnection>(path, HistoryConnection::Mode::ReadOnly);
     QSqlError error;
-    if (connection->isOpen() && ProgressSchema::version(connection->db(), &error) >= 0) {
+    const int version = connection->isOpen() ? ProgressSchema::version(connection->db(), &error) : -1;
+    if (version >= 0) {
       state = State::ReadOnly;
+      rowPlaceKept = version >= 3;
     } else {
       close();
     }
@@ -233,12 +241,16 @@ ProgressData ProgressStore::read() const {
     const QString julianDay = QStringLiteral("CAST(julianday(%1) + 0.5 AS INTEGER)");
     QSqlQuery days(db);
     days.setForwardOnly(true);
-    // Summed from the index on the day alone, which holds the score and the time.
-    if (days.exec(QStringLiteral("SELECT %1, count(*), total(score), count(seconds_to_100), total(seconds_to_100) "
-                                 "FROM checks GROUP BY local_day ORDER BY local_day").arg(julianDay.arg("local_day")))) {
+    // Summed from the index on the day alone, which holds the place in the row, the score and the time.
+    const QString checkOfRow = impl_->rowPlaceKept ? QStringLiteral("check_of_row") : QStringLiteral("1");
+    if (days.exec(QStringLiteral("SELECT %1, count(*), total(CASE WHEN %2 = 1 THEN score END), count(seconds_to_100), "
+                                 "total(seconds_to_100), total(%2 = 1), total(CASE WHEN seconds_to_100 IS NOT NULL "
+                                 "THEN %2 - 1 END) FROM checks GROUP BY local_day ORDER BY local_day")
+                      .arg(julianDay.arg("local_day"), checkOfRow))) {
       while (days.next())
         data.days.push_back(DayTotals{QDate::fromJulianDay(days.value(0).toLongLong()), days.value(1).toInt(),
-                                      days.value(2).toDouble(), days.value(3).toInt(), days.value(4).toDouble()});
+                                      days.value(2).toDouble(), days.value(3).toInt(), days.value(4).toDouble(),
+                                      days.value(5).toInt(), days.value(6).toInt()});
     }
     // Tens of thousands of rows: each comes as two numbers, the day, kind, asked and given packed into
     // one, since every value a row carries costs more than SQLite's work to make it.
@@ -257,7 +269,7 @@ ProgressData ProgressStore::read() const {
   }
   for (const CheckRecord& check : impl_->pending) {
     addToDay(data.days, check);
-    AnswerTally::merge(data.answers, AnswerTally::countAnswers(check));
+    if (check.firstCheck()) AnswerTally::merge(data.answers, AnswerTally::countAnswers(check));
   }
   return data;
 }
@@ -274,7 +286,7 @@ bool ProgressStore::exportCsv(const QString& file, QString* error) const {
   if (impl_->connection) {
     QSqlQuery checks(impl_->connection->db());
     checks.setForwardOnly(true);
-    if (!checks.exec(QStringLiteral("SELECT %1 FROM checks ORDER BY id").arg(CheckColumns::list())))
+    if (!checks.exec(QStringLiteral("SELECT %1 FROM checks ORDER BY id").arg(CheckColumns::list(impl_->rowPlaceKept))))
       return fail(why(checks.lastError()));
     while (checks.next()) out.write(CheckCsv::line(CheckCsv::fields(CheckColumns::fromQuery(checks))).toUtf8());
     if (checks.lastError().isValid()) return fail(why(checks.lastError()));

@@ -36,9 +36,9 @@ bool stepsOrOpens(const QKeyEvent* event) {
 
 AnswerMenu::AnswerMenu(QWidget* parent, int index, const QString& answerKind)
     : QComboBox(parent), index_(index), answerKind_(answerKind) {
-  // Tab brings the focus here; a click does not, so Return keeps pressing the default button
-  // after a choice made with the mouse.
-  setFocusPolicy(Qt::TabFocus);
+  // A click gives the focus as Tab does, so text typed after a choice made with the mouse goes
+  // here. Return still reaches the default button: the combo box leaves it to the window.
+  setFocusPolicy(Qt::StrongFocus);
   // The combo box has already taken item i when it reports the activation, so the selection the
   // choice began from is remembered as the choice starts.
   connect(this, &QComboBox::activated, this, &AnswerMenu::chosen);

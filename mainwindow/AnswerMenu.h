@@ -10,7 +10,7 @@ class QTimer;
 // answerChosen() when it changes the selection; choosing the item already shown is no answer.
 // Filling, renaming or resetting the pop-up in code raises nothing.
 //
-// From the keyboard (it takes the focus by Tab, not by a click): the arrow keys step through the
+// From the keyboard (it takes the focus by Tab or a click): the arrow keys step through the
 // items, Alt+Down or F4 opens the list, and typing an answer ("+M3", "F#") chooses it. Typed text is
 // kept across pauses between keys, so a slow "G", "b" is Gb, never G and then B. It is taken as soon
 // as it is complete ("Bb"); a text that is an answer but may go on ("B") is taken on Return, when the

@@ -30,13 +30,12 @@ bool HoldBreaks::isTheWindow(const QObject* object) const {
 
 bool HoldBreaks::breaksPress(QObject* watched, const QEvent* event) const {
   switch (event->type()) {
+    // A window that loses activation gets this together with ActivationChange: one of the two is enough.
     case QEvent::WindowDeactivate:
     case QEvent::WindowBlocked:
     case QEvent::Hide:
     case QEvent::UngrabMouse:
       return isTheWindow(watched);
-    case QEvent::ActivationChange:
-      return watched == window_ && !window_->isActiveWindow();
     case QEvent::WindowStateChange:
       return watched == window_ && window_->isMinimized();
     case QEvent::Show: {

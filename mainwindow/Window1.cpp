@@ -3,6 +3,7 @@
 #include "controls/AutoButton.h"
 #include "controls/KeyActivation.h"
 #include "controls/PictureCanvas.h"
+#include "controls/WindowPlacement.h"
 #include "mainwindow/HeldNotes.h"
 #include "resources/Pictures.h"
 
@@ -83,8 +84,7 @@ Window1::~Window1() {
 
 void Window1::setWindowHeight(int height) {
   content_->setFixedSize(751, height);
-  setFixedSize(sizeHint());
-  adjustSize();
+  WindowPlacement::fitToContent(this);
 }
 
 void Window1::selectRadio(QRadioButton* button) {

@@ -395,6 +395,7 @@ class Window1 : public QMainWindow {
   int DotOffset_ = 0;
   int MinutesRun_ = 0;
   QDateTime TestStart_;
+  int checksOfRow_ = 0;  // the checks made of the row since New made it
   bool Dirty_ = false;
   bool NumIntsDirty_ = false;
   bool StatsOpen_ = false;

@@ -31,13 +31,12 @@ std::vector<QWidget*> Window1::focusOrder() const {
   order.insert(order.end(), {ButtonAll, ButtonNone});
   order.insert(order.end(), {ButtonNew, SliderInt, SliderRange, ShFlButton1, BoxIntStartC});
   order.insert(order.end(), {ButtonPlay, ButtonStop, SliderTempo, SliderRepeat});
-  // Column by column, each from top to bottom: note column k, then the interval after it. The note
-  // lights are one radio group, which Tab would visit as a single stop: they stay out of it, as
-  // Play replays the row and a press on an interval's mark plays the note it leads to.
-  for (int k = 0; k <= 10; ++k) {
-    order.insert(order.end(), {NoteMenu(k), NoteBox(k)});
-    if (k < 10) order.insert(order.end(), {IntBox(k), IntMenu(k)});
-  }
+  // The answer pop-ups as the row reads: the given first note, interval 1, note 2, interval 2 ...
+  // The marks only show what the program judged (screen readers read them all the same), and the
+  // note lights are one radio group, which Tab would visit as a single stop: both stay out of it.
+  // Play replays the row, and Ctrl+Return held in an interval's pop-up plays where it leads.
+  order.push_back(NoteMenu(0));
+  for (int k = 0; k < 10; ++k) order.insert(order.end(), {IntMenu(k), NoteMenu(k + 1)});
   // Practice and Test are one radio group: Tab stops at the chosen one, the arrow keys switch.
   order.insert(order.end(), {RadioPractice, RadioTest, ButtonCheck, PushStats});
   order.insert(order.end(), {BoxCheat, BoxShow, RadioActualPitch, RadioStartOnC, BoxMouse, AutoButton1, ListBox1});
@@ -47,9 +46,10 @@ std::vector<QWidget*> Window1::focusOrder() const {
 void Window1::setUpKeyboardAccess() {
   const std::vector<QWidget*> order = focusOrder();
   // Tab brings the focus to a control, a click does not: after a click Return still presses the
-  // default button, as it always has. The sliders keep their own policy (they take no Return).
+  // default button, as it always has. The sliders keep their own policy (they take no Return), and
+  // so do the answer pop-ups, which a click focuses so that typing follows the mouse.
   for (QWidget* control : order)
-    if (!qobject_cast<QSlider*>(control)) control->setFocusPolicy(Qt::TabFocus);
+    if (!qobject_cast<QSlider*>(control) && !qobject_cast<AnswerMenu*>(control)) control->setFocusPolicy(Qt::TabFocus);
   for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -92,13 +92,15 @@ void Window1::nameControlsForScreenReaders() {
     name(NoteLight(k), note + QStringLiteral(" light"), QStringLiteral("Lit while the note sounds"));
     AccessibleControls::makeNamedChoice(NoteMenu(k), note);
     if (k == 0) NoteMenu(k)->setAccessibleDescription(QStringLiteral("The name of the first note, given"));
-    name(NoteBox(k), note + QStringLiteral(" mark"), QStringLiteral("Ticked when the note named is right"));
+    AccessibleControls::makeMark(NoteBox(k), note + QStringLiteral(" mark"),
+                                 QStringLiteral("Ticked when the note named is right"));
   }
   for (int k = 0; k < 10; ++k) {
     const QString interval = QStringLiteral("Interval %1").arg(k + 1);
     AccessibleControls::makeNamedChoice(IntMenu(k), interval);
-    name(IntBox(k), interval + QStringLiteral(" mark"),
-         QStringLiteral("Ticked when the interval named is right; press it to hear where it leads"));
+    AccessibleControls::makeMark(IntBox(k), interval + QStringLiteral(" mark"),
+                                 QStringLiteral("Ticked when the interval named is right; held down, or with Ctrl+Return "
+                                                "held in the interval's pop-up, it sounds where the interval leads"));
   }
 
   for (int i = 0; i < KeyboardGeometry::kKeyCount; ++i) {

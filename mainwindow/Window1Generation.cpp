@@ -37,6 +37,7 @@ int Window1::PickRnd() { return row_.PickRnd(tickedSizes()); }
 void Window1::NewRow() {
   silenceRow();
   TestStart_ = clock();
+  checksOfRow_ = 0;
   row_.generate(tickedSizes(), NumInts_, Range_, BoxIntStartC->isChecked());
   StaticText3->setText(row_.cheatText());
 
@@ -67,6 +68,7 @@ void Window1::ButtonNew_Action() {
   NumIntsDirty_ = true;
   NewRow();
   if (RadioTest->isChecked()) ButtonCheck->setEnabled(true);
+  IntMenu(0)->setFocus(Qt::OtherFocusReason);  // the first answer to give
 }
 
 void Window1::SliderInt_ValueChanged() {

@@ -63,6 +63,8 @@ void Window1::buildAnswerRow() {
 
     auto* menu = new ::IntMenu(w, k);
     connect(menu, &AnswerMenu::answerChosen, this, &Window1::IntMenu_Change);
+    connect(menu, &IntMenu::markPressed, this, &Window1::IntBox_MouseDown);
+    connect(menu, &IntMenu::markReleased, this, &Window1::IntBox_MouseUp);
     menu->setFont(lucida12);
     menu->setGeometry(51 + 65 * k, 298, 60, 20);
     menu->setVisible(k == 0);

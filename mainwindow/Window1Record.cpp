@@ -48,5 +48,7 @@ CheckRecord Window1::checkRecord(const QDateTime& now, const ResultsSeries::Chec
 
   record.score = scored.score;
   record.secondsTo100 = scored.secondsTo100;
+  // The row is the one New made last: its first check is what was heard, the later ones follow mending.
+  record.checkOfRow = checksOfRow_;
   return record;
 }

@@ -47,6 +47,7 @@ void Window1::GetScore() {
 
   PushStats->show();
   if (StatsOpen_) emit resultsChanged();
+  ++checksOfRow_;
   emit checkRecorded(checkRecord(now, check));
 }
 

@@ -99,8 +99,15 @@ void ProgressWindow::refresh() {
   QString scoreFigure;
   QString timeFigure;
   QString checksFigure;
+  QString rechecksFigure;
   if (sum.checks > 0) {
-    scoreFigure = percent(sum.meanScore) + QStringLiteral(" over ") + counted(sum.checks, "check", "checks");
+    scoreFigure = sum.firstChecks > 0 ? percent(sum.meanScore) + QStringLiteral(" over ") +
+                                            counted(sum.firstChecks, "first check", "first checks")
+                                      : QStringLiteral("no first check");
+    // Scores leave re-checks out; how many it took to reach 100 % is told beside them.
+    if (sum.meanRechecksTo100)
+      rechecksFigure = QStringLiteral("Re-checks to 100%: ") + QString::number(*sum.meanRechecksTo100, 'f', 1) +
+                       QStringLiteral(" on average");
     timeFigure = sum.meanSecondsTo100
                      ? TimeText::rounded(*sum.meanSecondsTo100) + QStringLiteral(" over ") +
                            counted(sum.timedChecks, "check", "checks") + QStringLiteral(" at 100%")
@@ -112,6 +119,10 @@ void ProgressWindow::refresh() {
     graphs_[k]->setRows(rows, days.first(), days.last(), figures[k]);
     graphs_[k]->setAccessibleDescription(figures[k].isEmpty() ? QStringLiteral("No checks") : figures[k]);
   }
+  rechecksFigure_->setText(rechecksFigure);
+  QString scoreDescription = graphs_[0]->accessibleDescription();
+  if (!rechecksFigure.isEmpty()) scoreDescription += QStringLiteral(". ") + rechecksFigure;
+  graphs_[0]->setAccessibleDescription(scoreDescription + QStringLiteral(". ") + scoreRule_->text());
 
   emptyText_->setText(emptyText());
   emptyText_->setVisible(rows.empty());

@@ -18,7 +18,8 @@ class ShapeWidget;
 
 // The Progress window: the learner's history by day (mean score, mean time to 100 %, number of
 // checks) over the last 90 days or all time, and below it the answers most often confused, with
-// their trend over the last 30 days. One window, made on first use, gone once closed. It draws the
+// their trend over the last 30 days. Scores and confusions count each row's first check (what was
+// heard); a line under the scores and under each list says which rule its numbers follow. One window, made on first use, gone once closed. It draws the
 // data it is given and reads no store itself.
 //
 // The controls stand at fixed places on content(), under the shared menu bar; the read-only note,
@@ -66,9 +67,13 @@ class ProgressWindow : public QMainWindow {
   QLabel* spanDates_ = nullptr;
   QPushButton* closeButton_ = nullptr;
   std::array<DayGraph*, 3> graphs_{};
+  QLabel* scoreRule_ = nullptr;
+  QLabel* rechecksFigure_ = nullptr;
   QLabel* emptyText_ = nullptr;
   QLabel* intervalsHeading_ = nullptr;
   QLabel* notesHeading_ = nullptr;
   ConfusionList* intervals_ = nullptr;
   ConfusionList* notes_ = nullptr;
+  QLabel* intervalsRule_ = nullptr;
+  QLabel* notesRule_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "controls/DesignFont.h"
 #include "controls/PictureCanvas.h"
 #include "controls/ShapeWidget.h"
+#include "controls/WindowPlacement.h"
 #include "progress/ConfusionList.h"
 #include "progress/DayGraph.h"
 
@@ -21,10 +22,12 @@ constexpr int kMargin = 16;
 constexpr int kInner = kWidth - 2 * kMargin;
 constexpr int kNoteHeight = 40;
 constexpr int kPanelHeight = 40;
-constexpr int kGraphHeight = 122;
+constexpr int kGraphHeight = 116;
 constexpr int kGraphGap = 8;
-constexpr int kListHeight = 176;
+constexpr int kListHeight = 158;
 constexpr int kListGap = 10;
+constexpr int kRuleHeight = 15;  // a line of a rule's text
+constexpr int kRechecksWidth = 210;
 
 QFont system12(bool bold = false) { return designFont(QStringLiteral("System"), 12, bold); }
 
@@ -40,6 +43,15 @@ QLabel* label(QWidget* parent, const QString& name, const QFont& font, QColor co
   text->setFont(font);
   paintText(text, colour);
   return text;
+}
+
+// The line under a graph or a list that says what its numbers count.
+QLabel* ruleLine(QWidget* parent, const QString& name, const QString& text) {
+  QLabel* rule = label(parent, name, designFont(QStringLiteral("System"), 11), QColor(0x50, 0x50, 0x50));
+  rule->setText(text);
+  rule->setWordWrap(true);
+  rule->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return rule;
 }
 
 }  // namespace
@@ -91,6 +103,12 @@ void ProgressWindow::buildGraphs() {
     graphs_[k]->setObjectName(QString::fromLatin1(kNames[k]));
     graphs_[k]->setAccessibleName(caption);
   }
+  scoreRule_ = ruleLine(content_, QStringLiteral("ScoreRule"),
+                        QStringLiteral("Scores count each row's first check, what you heard. A note scores when it "
+                                       "follows from your previous note and interval, as Check marks it."));
+  rechecksFigure_ = label(content_, QStringLiteral("RechecksFigure"), designFont(QStringLiteral("System"), 11, true),
+                          QColor(0x30, 0x30, 0x30));
+  rechecksFigure_->setAlignment(Qt::AlignRight | Qt::AlignTop);
   emptyText_ = label(content_, QStringLiteral("EmptyText"), designFont(QStringLiteral("System"), 14));
   emptyText_->setWordWrap(true);
   emptyText_->setAlignment(Qt::AlignCenter);
@@ -109,9 +127,16 @@ void ProgressWindow::buildLists() {
   notes_->setObjectName(QStringLiteral("NoteConfusions"));
   intervalsHeading_->setBuddy(intervals_);
   notesHeading_->setBuddy(notes_);
+  intervalsRule_ = ruleLine(content_, QStringLiteral("IntervalsRule"),
+                            QStringLiteral("The interval played against the interval you gave, on first checks."));
+  notesRule_ = ruleLine(content_, QStringLiteral("NotesRule"),
+                        QStringLiteral("The note that sounded against the name you gave, on first checks."));
+  intervals_->setAccessibleDescription(intervals_->accessibleDescription() + QStringLiteral(". ") + intervalsRule_->text());
+  notes_->setAccessibleDescription(notes_->accessibleDescription() + QStringLiteral(". ") + notesRule_->text());
 }
 
-// Top to bottom: the note (when there is one), the panel, the three graphs, the two lists.
+// Top to bottom: the note (when there is one), the panel, the three graphs with the scores' rule under
+// the first, the two lists with their rules.
 void ProgressWindow::placeControls() {
   int y = 10;
   if (!readOnlyNote_->isHidden()) {
@@ -130,6 +155,10 @@ void ProgressWindow::placeControls() {
   for (DayGraph* graph : graphs_) {
     graph->setGeometry(kMargin, y, kInner, kGraphHeight);
     y += kGraphHeight + kGraphGap;
+    if (graph != graphs_[0]) continue;
+    scoreRule_->setGeometry(kMargin + 4, y - kGraphGap + 2, kInner - kRechecksWidth - 16, 2 * kRuleHeight);
+    rechecksFigure_->setGeometry(kMargin + kInner - kRechecksWidth - 4, y - kGraphGap + 2, kRechecksWidth, kRuleHeight);
+    y += 2 * kRuleHeight;
   }
   const QRect graphsArea(kMargin, graphsTop, kInner, y - kGraphGap - graphsTop);
   QRect box(0, 0, 420, 72);
@@ -142,8 +171,11 @@ void ProgressWindow::placeControls() {
   y += 22;
   intervals_->setGeometry(kMargin, y, half, kListHeight);
   notes_->setGeometry(kMargin + half + kListGap, y, half, kListHeight);
-  y += kListHeight + 12;
+  y += kListHeight + 2;
+  intervalsRule_->setGeometry(kMargin + 4, y, half - 8, 2 * kRuleHeight);
+  notesRule_->setGeometry(kMargin + half + kListGap + 4, y, half - 8, 2 * kRuleHeight);
+  y += 2 * kRuleHeight + 8;
 
   content_->setFixedSize(kWidth, y);
-  setFixedSize(sizeHint());
+  WindowPlacement::fitToContent(this);
 }

@@ -3,7 +3,8 @@
 #   scripts/install-deps.sh          build and run
 #   scripts/install-deps.sh --tests    also what the tests and screenshots need: Xvfb, a private
 #                                      PulseAudio server for the sound as heard, the validators of
-#                                      the installed desktop files, and what packaging needs
+#                                      the installed desktop files, a spreadsheet that reads the
+#                                      exported CSV back, and what packaging needs
 #   scripts/install-deps.sh --bench    also what the benchmarks need: Xvfb and PulseAudio
 #   scripts/install-deps.sh --package  also what cpack needs to make the Debian package: dpkg-dev,
 #                                      and `file`, which its dependency scan runs
@@ -24,6 +25,9 @@ if [ "${1:-}" = "--tests" ]; then
   packages+=(desktop-file-utils appstream lintian man-db)
   # A window manager, real input and xprop for the random user on a desktop (tests/desktop).
   packages+=(openbox xdotool x11-utils)
+  # Gnumeric's ssconvert reads the exported history back as a spreadsheet does (a program the
+  # test runs, never linked).
+  packages+=(gnumeric)
 fi
 
 missing=()

@@ -51,6 +51,8 @@ class AccessibilityTest : public QObject {
   void popUpItemsAreReadInWords();
   void picturesAndKeysArePressable();
   void marksAndReadoutsAfterACheck();
+  void aMarkStaysWhatTheProgramSet_data();
+  void aMarkStaysWhatTheProgramSet();
   void statisticsControlsHaveNames();
 
  private:
@@ -156,6 +158,30 @@ void AccessibilityTest::marksAndReadoutsAfterACheck() {
   auto* averageScore = control<QLabel>(w, "StaticAvScore");
   QCOMPARE(nameOf(averageScore), QStringLiteral("Average Score: ") + averageScore->text());
   w->selectRadio(control<QRadioButton>(w, "RadioPractice"));
+}
+
+void AccessibilityTest::aMarkStaysWhatTheProgramSet_data() {
+  QTest::addColumn<QString>("mark");
+  QTest::addColumn<bool>("ticked");
+  QTest::newRow("interval mark, unticked") << "IntBox(0)" << false;
+  QTest::newRow("interval mark, ticked") << "IntBox(0)" << true;
+  QTest::newRow("note mark, unticked") << "NoteBox(1)" << false;
+}
+
+void AccessibilityTest::aMarkStaysWhatTheProgramSet() {
+  // A screen reader reads the marks and may offer to operate them, as it does any tick box: no
+  // action of its own turns a wrong answer into a right one.
+  QFETCH(QString, mark);
+  QFETCH(bool, ticked);
+  auto* box = control<QCheckBox>(f_->w, mark);
+  box->setChecked(ticked);
+  QAccessibleInterface* face = accessible(box);
+  QCOMPARE(bool(face->state().checked), ticked);
+  if (QAccessibleActionInterface* actions = face->actionInterface())
+    for (const QString& action : actions->actionNames()) actions->doAction(action);
+  QCOMPARE(box->isChecked(), ticked);
+  QCOMPARE(bool(face->state().checked), ticked);
+  f_->player->clear();
 }
 
 void AccessibilityTest::statisticsControlsHaveNames() {

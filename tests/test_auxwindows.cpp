@@ -73,7 +73,7 @@ class AuxiliaryWindowsTest : public QObject {
   void hideControlPullsLaterControlsUp();
   void aboutBoxLinkWritesToTheAuthorAndBackgroundCloses();
   void instructionPagesShowTheirOwnControls();
-  void statisticsHelpOpensTheLastPage();
+  void statisticsHelpOpensItsPage();
   void arrowIsOnePictureMadeTransparent();
   void soundPageListsEveryInstrumentInFourFittingColumns();
   void namesLineUpWithTheirExplanations_data();
@@ -254,11 +254,12 @@ void AuxiliaryWindowsTest::aboutBoxLinkWritesToTheAuthorAndBackgroundCloses() {
 void AuxiliaryWindowsTest::instructionPagesShowTheirOwnControls() {
   InfoWindow* info = InfoWindow::showInstance();
   QCOMPARE(info->windowTitle(), QString("Z.O.R.V. Instructions"));
-  QCOMPARE(info->TabPanel1->count(), 7);
+  QCOMPARE(info->TabPanel1->count(), 8);
   QCOMPARE(info->TabPanel1->tabText(6), QString("Stats Window"));
-  for (int page = 0; page < 7; ++page) {
+  QCOMPARE(info->TabPanel1->tabText(7), QString("Progress Window"));
+  for (int page = 0; page < 8; ++page) {
     info->TabPanel1->setCurrentIndex(page);
-    for (int other = 0; other < 7; ++other) QCOMPARE(info->page(other)->isVisibleTo(info), other == page);
+    for (int other = 0; other < 8; ++other) QCOMPARE(info->page(other)->isVisibleTo(info), other == page);
   }
   info->TabPanel1->setCurrentIndex(4);
   QVERIFY(info->StaticText4->isVisibleTo(info) && info->Canvas8->isVisibleTo(info));
@@ -269,7 +270,7 @@ void AuxiliaryWindowsTest::instructionPagesShowTheirOwnControls() {
   QTRY_VERIFY_WITH_TIMEOUT(closing.isNull(), 2000);
 }
 
-void AuxiliaryWindowsTest::statisticsHelpOpensTheLastPage() {
+void AuxiliaryWindowsTest::statisticsHelpOpensItsPage() {
   InfoWindow::showPage(1);
   InfoWindow* info = InfoWindow::showPage(InfoWindow::kStatsWindowPage);
   QCOMPARE(info->TabPanel1->currentIndex(), 6);
@@ -310,6 +311,7 @@ void AuxiliaryWindowsTest::namesLineUpWithTheirExplanations_data() {
   QTest::newRow("Test") << 4;
   QTest::newRow("Help") << 5;
   QTest::newRow("Stats Window") << 6;
+  QTest::newRow("Progress Window") << 7;
 }
 
 // Each name stands on the line where its explanation starts: a wrong count of wrapped lines would
@@ -320,7 +322,8 @@ void AuxiliaryWindowsTest::namesLineUpWithTheirExplanations() {
   const std::pair<QLabel*, QLabel*> columns[] = {{info->StaticText6, info->StaticText2},
                                                  {info->StaticText8, info->StaticText4},
                                                  {info->StaticText9, info->StaticText5},
-                                                 {info->StaticText10, info->StaticText11}};
+                                                 {info->StaticText10, info->StaticText11},
+                                                 {info->ProgressNames, info->ProgressTexts}};
   const auto [names, texts] = columns[page == 2 ? 0 : page - 3];
   const QStringList nameLines = names->text().split('\n');
   const QStringList paragraphs = texts->text().split('\n');

@@ -1,7 +1,7 @@
 // Notes held by a press on a key, a note light or an interval mark: each ends at its release, and
 // every one ends when the window loses the mouse before the release (deactivated, minimised, hidden,
 // a modal window or a menu opening, the grab lost) or at Stop, New and a change of mode. A release
-// that comes after that changes nothing.
+// that comes after that changes nothing, and a second press of a held control takes its hold over.
 #include "KeyboardPointer.h"
 #include "MainWindowControls.h"
 #include "WindowFixture.h"
@@ -115,7 +115,9 @@ class HeldNotesTest : public QObject {
   void interruptionEndsTheHeldNote_data();
   void interruptionEndsTheHeldNote();
   void twoPressesOfOnePitchEndOneByOne();
-  void closingWhileReturnHoldsAMarkSilencesIt();
+  void aSecondPressOfAHeldControlEndsItsFirstHold_data();
+  void aSecondPressOfAHeldControlEndsItsFirstHold();
+  void closingWhileCtrlReturnHoldsAMarkSilencesIt();
 };
 
 void HeldNotesTest::cleanup() {
@@ -168,20 +170,43 @@ void HeldNotesTest::interruptionEndsTheHeldNote() {
 }
 
 void HeldNotesTest::twoPressesOfOnePitchEndOneByOne() {
-  // Return held on the mark and the mouse on the key of the same pitch: one stop would end both
-  // voices, so the pitch stops only when the last of its presses ends.
+  // Ctrl+Return held in the interval's pop-up (a press on its mark) and the mouse on the key of the
+  // same pitch: one stop would end both voices, so the pitch stops only when the last of its
+  // presses ends.
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
   sameRowEveryTime(f);
   const int note = w->row().ActualNote[2];
-  w->setAttribute(Qt::WA_KeyboardFocusChange);  // the focus is shown, as after Tab
-  intBox(w, 0)->setFocus();
-  QTest::keyPress(intBox(w, 0), Qt::Key_Return);
+  intMenu(w, 0)->setFocus();
+  QTest::keyPress(intMenu(w, 0), Qt::Key_Return, Qt::ControlModifier);
   press(w, "key", note);
   release(w, "key");
   QVERIFY(f.player->sounding().contains(note));
-  QTest::keyRelease(intBox(w, 0), Qt::Key_Return);
+  QTest::keyRelease(intMenu(w, 0), Qt::Key_Return, Qt::ControlModifier);
+  QCOMPARE(f.player->sounding(), QList<int>());
+}
+
+void HeldNotesTest::aSecondPressOfAHeldControlEndsItsFirstHold_data() {
+  QTest::addColumn<QString>("pressOn");
+  QTest::newRow("key") << "key";
+  QTest::newRow("light") << "light";
+  QTest::newRow("mark") << "mark";
+}
+
+void HeldNotesTest::aSecondPressOfAHeldControlEndsItsFirstHold() {
+  // The release of the first press never came (it was lost with the mouse somewhere the breaks do
+  // not see): the second press takes the control over, and its release silences the pitch.
+  QFETCH(QString, pressOn);
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  sameRowEveryTime(f);
+  const int note = w->row().ActualNote[2];
+  press(w, pressOn, note);
+  press(w, pressOn, note);
+  QCOMPARE(f.player->sounding(), QList<int>{note});
+  release(w, pressOn);
   QCOMPARE(f.player->sounding(), QList<int>());
 }
 
@@ -193,8 +218,9 @@ class WatchedPlayer : public RecordingPlayer {
 };
 }  // namespace
 
-void HeldNotesTest::closingWhileReturnHoldsAMarkSilencesIt() {
-  // The mark loses the focus as the window closes: its note ends while the window is still whole.
+void HeldNotesTest::closingWhileCtrlReturnHoldsAMarkSilencesIt() {
+  // The pop-up holding its mark loses the focus as the window closes: the note ends while the
+  // window is still whole.
   delete Window1::existing();
   WatchedPlayer* player = nullptr;
   setNotePlayerFactory([&player] {
@@ -207,9 +233,8 @@ void HeldNotesTest::closingWhileReturnHoldsAMarkSilencesIt() {
   w->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(w));
   intMenu(w, 0)->choose(12 - w->row().NOffset[1]);
-  w->setAttribute(Qt::WA_KeyboardFocusChange);
-  intBox(w, 0)->setFocus();
-  QTest::keyPress(intBox(w, 0), Qt::Key_Return);
+  intMenu(w, 0)->setFocus();
+  QTest::keyPress(intMenu(w, 0), Qt::Key_Return, Qt::ControlModifier);
   QCOMPARE(player->sounding().size(), 1);
   leftSounding = {-1};
   delete w;

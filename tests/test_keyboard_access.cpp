@@ -59,6 +59,24 @@ void finishTyping(const QString& key) {
   if (!key.isEmpty()) press(keys.value(key));
 }
 
+// Clicks a pop-up open, as a user's mouse does, and closes its list again: with Escape, or with a
+// click on the item `item`.
+bool clickOpenAndClose(AnswerMenu* menu, const QString& closing, const QString& item = {}) {
+  QTest::mouseClick(menu, Qt::LeftButton);
+  QAbstractItemView* list = menu->view();
+  if (!QTest::qWaitFor([list] { return list->isVisible(); }, 2000)) return false;
+  if (closing == "Escape") {
+    QTest::keyClick(list, Qt::Key_Escape);
+  } else {
+    // The list takes no release for this long after it opens, so that the release of the click
+    // that opened it chooses nothing.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QRect row = list->visualRect(list->model()->index(menu->findText(item), 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(list->viewport()->width() / 2, row.center().y()));
+  }
+  return QTest::qWaitFor([list] { return !list->isVisible(); }, 2000);
+}
+
 // The interval code and the note name that are right for the window's row.
 QString rightInterval(Window1* w, int k) { return Vocabulary::convertInterval(w->row().NOffset[k + 1]); }
 QString rightNote(Window1* w, int c) {
@@ -85,10 +103,16 @@ class KeyboardAccessTest : public QObject {
   void aNaturalIsTakenOnceTheTypingSettles();
   void returnOperatesTheFocusedControl_data();
   void returnOperatesTheFocusedControl();
+  void returnAfterAClickStillPressesTheDefaultButton_data();
   void returnAfterAClickStillPressesTheDefaultButton();
+  void aClickOnAPopUpGivesItTheFocus_data();
+  void aClickOnAPopUpGivesItTheFocus();
+  void newPutsTheFocusOnTheFirstInterval_data();
+  void newPutsTheFocusOnTheFirstInterval();
   void spaceAndNKeepTheirMeaningWhereverTheFocusIs_data();
   void spaceAndNKeepTheirMeaningWhereverTheFocusIs();
-  void heldMarkFallsSilentWhenTheFocusMovesOn();
+  void ctrlReturnHeldInAnIntervalPopUpPressesItsMark_data();
+  void ctrlReturnHeldInAnIntervalPopUpPressesItsMark();
   void instrumentListMovesWithTheArrowKeys();
   void wholeExerciseFromTheKeyboard();
 };
@@ -98,17 +122,15 @@ void KeyboardAccessTest::tabVisitsTheControlsInReadingOrder() {
   Window1* w = f.w;
   QVERIFY(f.showActive());
   // The window as it opens: Practice mode, four intervals, Play ready. Stop, Check, the Stats button,
-  // the hidden columns and the Show Notes choices are passed over, and the mode is one stop.
+  // the hidden columns, the marks and the Show Notes choices are passed over, and the mode is one
+  // stop. The answer row reads as written: note 1, interval 1, note 2, interval 2 ...
   std::vector<QWidget*> expected;
   for (int k = 0; k < 12; ++k) expected.push_back(intSelBox(w, k));
   for (const char* name : {"ButtonAll", "ButtonNone", "ButtonNew", "SliderInt", "SliderRange", "ShFlButton1", "BoxIntStartC",
                            "ButtonPlay", "SliderTempo", "SliderRepeat"})
     expected.push_back(control(w, name));
-  expected.insert(expected.end(), {noteMenu(w, 0), intBox(w, 0), intMenu(w, 0)});
-  for (int c = 1; c <= 4; ++c) {
-    expected.insert(expected.end(), {noteMenu(w, c), noteBox(w, c)});
-    if (c < 4) expected.insert(expected.end(), {intBox(w, c), intMenu(w, c)});
-  }
+  expected.push_back(noteMenu(w, 0));
+  for (int k = 0; k < 4; ++k) expected.insert(expected.end(), {intMenu(w, k), noteMenu(w, k + 1)});
   for (const char* name : {"RadioPractice", "BoxCheat", "BoxShow", "BoxMouse", "AutoButton1", "ListBox1"})
     expected.push_back(control(w, name));
 
@@ -348,7 +370,6 @@ void KeyboardAccessTest::returnOperatesTheFocusedControl_data() {
   QTest::newRow("push button") << "ButtonNew";
   QTest::newRow("sharp/flat switch") << "ShFlButton1";
   QTest::newRow("picture button") << "AutoButton1";
-  QTest::newRow("interval mark, held") << "IntBox";
 }
 
 void KeyboardAccessTest::returnOperatesTheFocusedControl() {
@@ -366,16 +387,9 @@ void KeyboardAccessTest::returnOperatesTheFocusedControl() {
   connect(w, &Window1::instructionsRequested, this, [&instructions] { ++instructions; });
   const QMap<QString, QWidget*> controls = {
       {"IntSelBox", intSelBox(w, 3)},  {"BoxCheat", control(w, "BoxCheat")},       {"ButtonNone", control(w, "ButtonNone")},
-      {"ButtonNew", control(w, "ButtonNew")}, {"ShFlButton1", control(w, "ShFlButton1")}, {"AutoButton1", control(w, "AutoButton1")},
-      {"IntBox", intBox(w, 1)}};
-  // The interval mark plays where the interval chosen above it leads: the row's next note.
-  intMenu(w, 1)->choose(12 - w->row().NOffset[2]);
+      {"ButtonNew", control(w, "ButtonNew")}, {"ShFlButton1", control(w, "ShFlButton1")}, {"AutoButton1", control(w, "AutoButton1")}};
   QVERIFY(tabTo(controls[name]));
-  f.player->clear();
-
-  QTest::keyPress(focused(), Qt::Key_Return);
-  if (name == "IntBox") QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[3]});  // held: sounds
-  QTest::keyRelease(focused(), Qt::Key_Return);
+  QTest::keyClick(focused(), Qt::Key_Return);
 
   if (name == "IntSelBox") {
     QVERIFY(!intSelBox(w, 3)->isChecked());
@@ -392,25 +406,92 @@ void KeyboardAccessTest::returnOperatesTheFocusedControl() {
     QCOMPARE(noteMenu(w, 0)->itemText(1), QStringLiteral("G#"));
   } else if (name == "AutoButton1") {
     QCOMPARE(instructions, 1);
-  } else if (name == "IntBox") {
-    QVERIFY(f.player->sounding().isEmpty());  // let go: silent again
-    QVERIFY(intBox(w, 1)->isChecked());           // the mark is only a mark: no key toggles it
   }
   if (name != "ButtonNew") QCOMPARE(rowsMade, 0);  // the default button was not pressed as well
 }
 
+void KeyboardAccessTest::returnAfterAClickStillPressesTheDefaultButton_data() {
+  QTest::addColumn<QString>("clicked");
+  QTest::newRow("check box") << "BoxCheat";
+  QTest::newRow("answer pop-up, an item chosen") << "IntMenu";
+}
+
 void KeyboardAccessTest::returnAfterAClickStillPressesTheDefaultButton() {
+  QFETCH(QString, clicked);
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
   auto* cheat = control<QCheckBox>(w, "BoxCheat");
-  QTest::mouseClick(cheat, Qt::LeftButton, {}, QPoint(8, cheat->height() / 2));
-  QVERIFY(cheat->isChecked());
-  QVERIFY(focused() != cheat);  // a click gives a box no keyboard focus
-  QTest::keyClick(w, Qt::Key_Return);
-  QVERIFY(control<QCheckBox>(w, "BoxCheat")->isChecked());
+  if (clicked == "BoxCheat") {
+    QTest::mouseClick(cheat, Qt::LeftButton, {}, QPoint(8, cheat->height() / 2));
+    QVERIFY(cheat->isChecked());
+    QVERIFY(focused() != cheat);  // a click gives a box no keyboard focus
+  } else {
+    QVERIFY(clickOpenAndClose(intMenu(w, 1), "item", "-m2"));
+    QCOMPARE(intMenu(w, 1)->currentText(), QStringLiteral("-m2"));
+    QCOMPARE(focused(), intMenu(w, 1));  // the pop-up has the focus, and leaves Return to the window
+  }
+  QTest::keyClick(focused() ? focused() : w, Qt::Key_Return);
+  QCOMPARE(cheat->isChecked(), clicked == "BoxCheat");
   QVERIFY(control<QTimer>(w, "TRowTimer")->isActive());  // Return pressed Play, the default button
   control<QPushButton>(w, "ButtonStop")->click();
+}
+
+void KeyboardAccessTest::aClickOnAPopUpGivesItTheFocus_data() {
+  QTest::addColumn<QString>("closing");  // how the clicked pop-up's list closes
+  QTest::addColumn<bool>("interval");    // which kind of pop-up is clicked
+  QTest::addColumn<QString>("typed");    // then typed
+  QTest::newRow("interval, list closed with Escape") << "Escape" << true << "+P5";
+  QTest::newRow("interval, an item chosen") << "item" << true << "+P5";
+  QTest::newRow("note, list closed with Escape") << "Escape" << false << "Db";
+  QTest::newRow("note, an item chosen") << "item" << false << "Db";
+}
+
+void KeyboardAccessTest::aClickOnAPopUpGivesItTheFocus() {
+  QFETCH(QString, closing);
+  QFETCH(bool, interval);
+  QFETCH(QString, typed);
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  // The keyboard was last in the fourth interval, halfway through a note's name.
+  QVERIFY(tabTo(intMenu(w, 3)));
+  type("B");
+  AnswerMenu* clicked = interval ? static_cast<AnswerMenu*>(intMenu(w, 0)) : noteMenu(w, 2);
+  QVERIFY(clickOpenAndClose(clicked, closing, interval ? "-m2" : "E"));
+  QCOMPARE(focused(), clicked);
+  type(typed);
+  QCOMPARE(clicked->currentText(), typed);
+  QCOMPARE(intMenu(w, 3)->currentText(), QStringLiteral("----"));  // the click ended the text typed there
+}
+
+void KeyboardAccessTest::newPutsTheFocusOnTheFirstInterval_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("N key, from a pop-up") << "N";
+  QTest::newRow("New clicked") << "click";
+  QTest::newRow("Return on New") << "Return";
+}
+
+void KeyboardAccessTest::newPutsTheFocusOnTheFirstInterval() {
+  QFETCH(QString, how);
+  WindowFixture f;
+  Window1* w = f.w;
+  QVERIFY(f.showActive());
+  const QList<int> firstRow(w->row().ActualNote.begin(), w->row().ActualNote.end());
+  auto* newButton = control<QPushButton>(w, "ButtonNew");
+  if (how == "N") {
+    QVERIFY(tabTo(noteMenu(w, 3)));
+    press(Qt::Key_N);
+  } else if (how == "click") {
+    QTest::mouseClick(newButton, Qt::LeftButton);
+  } else {
+    QVERIFY(tabTo(newButton));
+    press(Qt::Key_Return);
+  }
+  QVERIFY(QList<int>(w->row().ActualNote.begin(), w->row().ActualNote.end()) != firstRow);
+  QCOMPARE(focused(), intMenu(w, 0));
+  type("+P5");
+  QCOMPARE(intMenu(w, 0)->currentText(), QStringLiteral("+P5"));
 }
 
 void KeyboardAccessTest::spaceAndNKeepTheirMeaningWhereverTheFocusIs_data() {
@@ -420,7 +501,6 @@ void KeyboardAccessTest::spaceAndNKeepTheirMeaningWhereverTheFocusIs_data() {
   QTest::newRow("slider") << "SliderTempo";
   QTest::newRow("instrument list") << "ListBox1";
   QTest::newRow("check box") << "BoxCheat";
-  QTest::newRow("tick box") << "IntBox";
   QTest::newRow("push button") << "ButtonNew";
 }
 
@@ -431,8 +511,7 @@ void KeyboardAccessTest::spaceAndNKeepTheirMeaningWhereverTheFocusIs() {
   QVERIFY(f.showActive());
   const QMap<QString, QWidget*> controls = {{"IntMenu", intMenu(w, 0)},     {"NoteMenu", noteMenu(w, 1)},
                                             {"SliderTempo", control(w, "SliderTempo")}, {"ListBox1", control(w, "ListBox1")},
-                                            {"BoxCheat", control(w, "BoxCheat")},       {"IntBox", intBox(w, 0)},
-                                            {"ButtonNew", control(w, "ButtonNew")}};
+                                            {"BoxCheat", control(w, "BoxCheat")},       {"ButtonNew", control(w, "ButtonNew")}};
   QVERIFY(tabTo(controls[name]));
   const QString menuText = intMenu(w, 0)->currentText();
   const int tempo = control<QSlider>(w, "SliderTempo")->value();
@@ -446,7 +525,7 @@ void KeyboardAccessTest::spaceAndNKeepTheirMeaningWhereverTheFocusIs() {
   const QList<int> firstRow(w->row().ActualNote.begin(), w->row().ActualNote.end());
   press(Qt::Key_N);
   QVERIFY(QList<int>(w->row().ActualNote.begin(), w->row().ActualNote.end()) != firstRow);  // New
-  QCOMPARE(focused(), controls[name]);
+  QCOMPARE(focused(), intMenu(w, 0));  // New brings the focus to the first answer
   // The focused control took neither key for itself.
   QCOMPARE(intMenu(w, 0)->currentText(), menuText);
   QCOMPARE(control<QSlider>(w, "SliderTempo")->value(), tempo);
@@ -454,19 +533,40 @@ void KeyboardAccessTest::spaceAndNKeepTheirMeaningWhereverTheFocusIs() {
   QCOMPARE(w->Highlight(), instrument);
 }
 
-void KeyboardAccessTest::heldMarkFallsSilentWhenTheFocusMovesOn() {
+void KeyboardAccessTest::ctrlReturnHeldInAnIntervalPopUpPressesItsMark_data() {
+  QTest::addColumn<QString>("mode");
+  QTest::addColumn<QString>("ending");  // how the press ends
+  QTest::newRow("Return let go") << "Practice" << "Return";
+  QTest::newRow("Ctrl let go first") << "Practice" << "Ctrl first";
+  QTest::newRow("the focus moves on with Tab") << "Practice" << "Tab";
+  QTest::newRow("Test mode: no aid, and no default button") << "Test" << "Return";
+}
+
+void KeyboardAccessTest::ctrlReturnHeldInAnIntervalPopUpPressesItsMark() {
+  QFETCH(QString, mode);
+  QFETCH(QString, ending);
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
-  intMenu(w, 0)->choose(12 - w->row().NOffset[1]);
-  QVERIFY(tabTo(intBox(w, 0)));
+  if (mode == "Test") {
+    w->selectRadio(control<QRadioButton>(w, "RadioTest"));
+    control<QPushButton>(w, "ButtonNew")->click();
+  }
+  // The mark plays where the interval chosen above it leads: the row's next note.
+  intMenu(w, 1)->choose(12 - w->row().NOffset[2]);
+  QVERIFY(tabTo(intMenu(w, 1)));
   f.player->clear();
-  QTest::keyPress(focused(), Qt::Key_Return);
-  QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[2]});
-  press(Qt::Key_Tab);  // Return still held: its release will reach the pop-up, not the mark
+  QTest::keyPress(focused(), Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyPress(focused(), Qt::Key_Return, Qt::ControlModifier, 0);  // a second press: nothing more
+  const QList<int> held = mode == "Practice" ? QList<int>{w->row().ActualNote[3]} : QList<int>{};
+  QCOMPARE(f.player->sounding(), held);
+  QCOMPARE(f.player->calls.size(), held.size());
+  if (ending == "Tab") press(Qt::Key_Tab);  // Return still held: its release will reach the next pop-up
+  QCOMPARE(f.player->sounding(), ending == "Tab" ? QList<int>{} : held);
+  QTest::keyRelease(focused(), Qt::Key_Return, ending == "Ctrl first" ? Qt::NoModifier : Qt::ControlModifier);
   QVERIFY(f.player->sounding().isEmpty());
-  QTest::keyRelease(focused(), Qt::Key_Return);
-  QVERIFY(f.player->sounding().isEmpty());
+  QCOMPARE(intMenu(w, 1)->currentText(), w->ConvertInterval(w->row().NOffset[2]));  // the answer stays
+  QVERIFY(!control<QTimer>(w, "TRowTimer")->isActive());  // the default button was not pressed
 }
 
 void KeyboardAccessTest::instrumentListMovesWithTheArrowKeys() {

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,12 +30,14 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <ctime>
 #include <memory>
 
 Q_DECLARE_METATYPE(CheckRecord)
+Q_DECLARE_METATYPE(std::vector<CheckRecord>)
 
 namespace {
 
@@ -46,6 +49,26 @@ int checksInFile(const QString& path) {
   int checks = 0;
   for (const DayTotals& day : data.days) checks += day.checks;
   return checks;
+}
+
+// The `checkOfRow`th check of a row C4 +m6 (Ab4) made today, its interval answered as `given` and the
+// note named from it; scored `score` and timed to 100 % in `seconds` where given.
+CheckRecord minorSixth(int checkOfRow, int given, double score, std::optional<int> seconds = std::nullopt) {
+  CheckRecord check;
+  check.checkedUtc = QDateTime::currentDateTimeUtc();
+  check.localDay = QDate::currentDate();
+  check.tickedSizes[8 - 1] = true;
+  check.intervals = 1;
+  check.firstNote = 60;
+  check.rowIntervals = {8};
+  check.intervalAnswers = {given};
+  check.intervalRight = {given == 8};
+  check.noteAnswers = {0, given % 12};
+  check.noteRight = {false, true};
+  check.score = score;
+  check.secondsTo100 = seconds;
+  check.checkOfRow = checkOfRow;
+  return check;
 }
 
 // A check of a one-interval row, as the main window would record it.
@@ -138,6 +161,10 @@ class ProgressLinkTest : public QObject {
   void initTestCase();
   void recordCarriesTheCheckAsMade_data();
   void recordCarriesTheCheckAsMade();
+  void recordKnowsTheRowsFirstCheck_data();
+  void recordKnowsTheRowsFirstCheck();
+  void progressCountsWhatWasHeard_data();
+  void progressCountsWhatWasHeard();
   void onlyChecksInTestModeReachTheFile_data();
   void onlyChecksInTestModeReachTheFile();
   void checksBeforeTheStoreOpensGoIntoIt();
@@ -250,6 +277,85 @@ void ProgressLinkTest::recordCarriesTheCheckAsMade() {
   QCOMPARE(check.score, 100.0 * Answers::ticks(w) / 8);
   QCOMPARE(check.score, w->results().Scores()[0]);
   QCOMPARE(check.secondsTo100.value_or(-1), secondsTo100);
+}
+
+void ProgressLinkTest::recordKnowsTheRowsFirstCheck_data() {
+  QTest::addColumn<QString>("steps");  // New, Check, Answer every answer right, Switch to Practice and back
+  QTest::addColumn<QList<int>>("places");
+  QTest::newRow("a row heard, mended, mended to 100 %") << "N C C A C" << QList<int>{1, 2, 3};
+  QTest::newRow("each New starts a row") << "N C N C N A C" << QList<int>{1, 1, 1};
+  QTest::newRow("after a check at 100 %, the next row") << "N A C N C C" << QList<int>{1, 1, 2};
+  QTest::newRow("a switch to Practice and back keeps the row") << "N C S C" << QList<int>{1, 2};
+  QTest::newRow("New twice before a check") << "N N C C" << QList<int>{1, 2};
+}
+
+// A row is the one New made: its first check in Test mode is the one heard, the later ones re-checks.
+void ProgressLinkTest::recordKnowsTheRowsFirstCheck() {
+  QFETCH(QString, steps);
+  QFETCH(QList<int>, places);
+  StoreFixture store;  // the checks go into a store of the test's own
+  LinkedWindow f;
+  f.choose("RadioTest");
+  QSignalSpy recorded(f.w, &Window1::checkRecorded);
+  for (const QString& step : steps.split(' ')) {
+    if (step == "N") f.pressNew();
+    if (step == "C") f.check();
+    if (step == "A") Answers::allRight(f.w);
+    if (step == "S") {
+      f.choose("RadioPractice");
+      f.choose("RadioTest");
+    }
+  }
+  QList<int> made;
+  for (const QList<QVariant>& signal : recorded) made << signal.front().value<CheckRecord>().checkOfRow;
+  QCOMPARE(made, places);
+}
+
+void ProgressLinkTest::progressCountsWhatWasHeard_data() {
+  QTest::addColumn<std::vector<CheckRecord>>("checks");
+  QTest::addColumn<QString>("intervals");  // the first line of the intervals confused
+  QTest::addColumn<QString>("notes");
+  QTest::addColumn<QString>("score");
+  QTest::addColumn<QString>("rechecks");
+  // Five rows with +m6 heard as +M6 at first; three of them mended to 100 %.
+  std::vector<CheckRecord> heardAsMajor;
+  for (int row = 0; row < 5; ++row) {
+    heardAsMajor.push_back(minorSixth(1, 9, 50));
+    if (row < 3) heardAsMajor.push_back(minorSixth(2, 8, 100, 30));
+  }
+  QTest::newRow("+m6 heard as +M6 five times, three mended")
+      << heardAsMajor << "+m6 answered as +M6: 5 of 5" << "G#/Ab answered as A: 5 of 5" << "50% over 5 first checks"
+      << "Re-checks to 100%: 1.0 on average";
+  // Seven checks: five rows scored as rows of eight answers would be (77.5 % on the mean), two of them
+  // mended to 100 % (83.9 % with the re-checks).
+  std::vector<CheckRecord> seven;
+  for (double score : {62.5, 75.0, 75.0, 87.5, 87.5}) seven.push_back(minorSixth(1, 8, score));
+  seven.push_back(minorSixth(2, 8, 100, 40));
+  seven.push_back(minorSixth(2, 8, 100, 55));
+  QTest::newRow("seven checks of five rows, two mended")
+      << seven << "No interval confused in this span." << "No note confused in this span."
+      << "78% over 5 first checks" << "Re-checks to 100%: 1.0 on average";
+}
+
+// From the main window's record to the Progress window: scores and confusions count what was heard.
+void ProgressLinkTest::progressCountsWhatWasHeard() {
+  QFETCH(std::vector<CheckRecord>, checks);
+  QFETCH(QString, intervals);
+  QFETCH(QString, notes);
+  QFETCH(QString, score);
+  QFETCH(QString, rechecks);
+  StoreFixture store;
+  if (!store.keepsFile()) QSKIP("The store keeps no file in a temporary folder here.");
+  for (const CheckRecord& check : checks) store.link.record(check);
+  QCOMPARE(store.link.store().pendingCount(), 0);  // read back from the file
+  store.link.showProgress();
+  ProgressWindow* window = ProgressWindow::existing();
+  QVERIFY(window);
+  QCOMPARE(control<QTreeWidget>(window, "IntervalConfusions")->topLevelItem(0)->text(0), intervals);
+  QCOMPARE(control<QTreeWidget>(window, "NoteConfusions")->topLevelItem(0)->text(0), notes);
+  const QString scoreDescription = control<QWidget>(window, "ScoreGraph")->accessibleDescription();
+  QVERIFY2(scoreDescription.startsWith(score + '.'), qPrintable(scoreDescription));
+  QCOMPARE(control<QLabel>(window, "RechecksFigure")->text(), rechecks);
 }
 
 void ProgressLinkTest::onlyChecksInTestModeReachTheFile_data() {

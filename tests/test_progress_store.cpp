@@ -1,6 +1,7 @@
 // The history file: every check kept across runs with all its fields, summed per day with its
 // answer counts, a file of an earlier version brought up to date, exported as CSV, forgotten.
 #include "SampleChecks.h"
+#include "StoredBeforeRowChecks.h"
 #include "engine/AnswerTally.h"
 #include "engine/CheckCsv.h"
 #include "history/ProgressStore.h"
@@ -30,6 +31,12 @@ std::vector<AnswerCount> countsOf(const std::vector<CheckRecord>& checks) {
   std::vector<AnswerCount> counts;
   for (const CheckRecord& check : checks) AnswerTally::merge(counts, AnswerTally::countAnswers(check));
   return sorted(counts);
+}
+
+// `check` as the `checkOfRow`th check of its row.
+CheckRecord placed(CheckRecord check, int checkOfRow) {
+  check.checkOfRow = checkOfRow;
+  return check;
 }
 
 // Three checks over two days, one of them timed to 100 %.
@@ -68,14 +75,20 @@ QVariant onFile(const QString& path, const QStringList& sql) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(std::vector<CheckRecord>)
+Q_DECLARE_METATYPE(std::vector<DayTotals>)
+
 class ProgressStoreTest : public QObject {
   Q_OBJECT
  private slots:
   void init();
   void keepsEveryFieldAcrossRuns();
   void readsSumsPerDayAndAnswerCounts();
+  void scoresAndConfusionsCountFirstChecks_data();
+  void scoresAndConfusionsCountFirstChecks();
   void bringsAnEarlierFileUpToDate_data();
   void bringsAnEarlierFileUpToDate();
+  void upgradeFindsEachStoredChecksPlaceInItsRow();
   void exportsEveryCheckAsCsv();
   void aFailedExportLeavesNoFile();
   void forgetDeletesEveryCheck();
@@ -120,15 +133,68 @@ void ProgressStoreTest::readsSumsPerDayAndAnswerCounts() {
   }
   ProgressStore store(path());
   const ProgressData data = store.read();
-  QCOMPARE(data.days, (std::vector<DayTotals>{{kMonday, 2, 125, 1, 48}, {kTuesday, 1, 50, 0, 0}}));
+  QCOMPARE(data.days, (std::vector<DayTotals>{{kMonday, 2, 125, 1, 48, 2, 0}, {kTuesday, 1, 50, 0, 0, 1, 0}}));
   QCOMPARE(sorted(data.answers), countsOf(checks));
+}
+
+void ProgressStoreTest::scoresAndConfusionsCountFirstChecks_data() {
+  QTest::addColumn<bool>("keptBack");  // the file is from a newer version: every check stays in memory
+  QTest::addColumn<std::vector<CheckRecord>>("checks");
+  QTest::addColumn<std::vector<DayTotals>>("days");
+  QTest::addColumn<std::vector<int>>("counted");  // the checks whose answers count
+  using SampleChecks::allRight;
+  using SampleChecks::answered;
+  for (const bool keptBack : {false, true}) {
+    const auto row = [&](const char* name) -> QTestData& {
+      return QTest::newRow(qPrintable(QString::fromLatin1(name) + (keptBack ? " (kept back)" : " (in the file)")))
+             << keptBack;
+    };
+    row("a row heard, then mended twice to 100 %")
+        << std::vector<CheckRecord>{answered(kMonday, 25), placed(answered(kMonday, 50), 2),
+                                    placed(answered(kMonday, 100, 60), 3)}
+        << std::vector<DayTotals>{{kMonday, 3, 25, 1, 60, 1, 2}} << std::vector<int>{0};
+    row("rows right at once")
+        << std::vector<CheckRecord>{allRight(kMonday, 62, -9, 48), allRight(kMonday, 60, 4, 20)}
+        << std::vector<DayTotals>{{kMonday, 2, 200, 2, 68, 2, 0}} << std::vector<int>{0, 1};
+    row("a row never mended to 100 %")
+        << std::vector<CheckRecord>{answered(kMonday, 25), placed(answered(kMonday, 50), 2)}
+        << std::vector<DayTotals>{{kMonday, 2, 25, 0, 0, 1, 0}} << std::vector<int>{0};
+    row("a re-check the next day")
+        << std::vector<CheckRecord>{answered(kMonday, 25), placed(answered(kTuesday, 100, 90), 2)}
+        << std::vector<DayTotals>{{kMonday, 1, 25, 0, 0, 1, 0}, {kTuesday, 1, 0, 1, 90, 0, 1}} << std::vector<int>{0};
+  }
+}
+
+// The same sums whether the checks come from the file or from memory.
+void ProgressStoreTest::scoresAndConfusionsCountFirstChecks() {
+  QFETCH(bool, keptBack);
+  QFETCH(std::vector<CheckRecord>, checks);
+  QFETCH(std::vector<DayTotals>, days);
+  QFETCH(std::vector<int>, counted);
+  if (keptBack) {
+    { ProgressStore made(path()); }
+    QVERIFY(!onFile(path(), {"PRAGMA user_version = 9"}).toString().startsWith("error"));
+  }
+  ProgressData data;
+  {
+    ProgressStore store(path());
+    for (const CheckRecord& check : checks) QCOMPARE(store.add(check), !keptBack);
+    if (keptBack) data = store.read();
+  }
+  if (!keptBack) data = ProgressStore(path()).read();
+  QCOMPARE(data.days, days);
+  std::vector<CheckRecord> heard;
+  for (int i : counted) heard.push_back(checks[std::size_t(i)]);
+  QCOMPARE(sorted(data.answers), countsOf(heard));
 }
 
 void ProgressStoreTest::bringsAnEarlierFileUpToDate_data() {
   QTest::addColumn<QStringList>("makeEarlier");
   QTest::addColumn<int>("checksLeft");
-  QTest::newRow("version 1: checks without answer counts")
-      << QStringList{"DROP TABLE answer_counts", "PRAGMA user_version = 1"} << 3;
+  QTest::newRow("version 1: checks without answer counts, nor their places in their rows")
+      << QStringList{"DROP TABLE answer_counts", "DROP INDEX checks_by_day", "ALTER TABLE checks DROP COLUMN check_of_row",
+                     "CREATE INDEX checks_by_day ON checks (local_day, score, seconds_to_100)", "PRAGMA user_version = 1"}
+      << 3;
   QTest::newRow("version 0: an empty file") << QStringList{"PRAGMA journal_mode = DELETE", "DROP TABLE answer_counts",
                                                            "DROP TABLE checks", "PRAGMA user_version = 0", "VACUUM"}
                                             << 0;
@@ -151,8 +217,53 @@ void ProgressStoreTest::bringsAnEarlierFileUpToDate() {
   std::vector<CheckRecord> kept(checks.begin(), checks.begin() + checksLeft);
   kept.push_back(checks[0]);
   QCOMPARE(sorted(store.read().answers), countsOf(kept));
-  QCOMPARE(onFile(path(), {"PRAGMA user_version"}).toInt(), 2);
+  QCOMPARE(onFile(path(), {"PRAGMA user_version"}).toInt(), 3);
   QCOMPARE(onFile(path(), {"SELECT count(*) FROM checks"}).toInt(), checksLeft + 1);
+}
+
+// A file the build of version 2 wrote: each check finds its place in its row from the order the checks
+// were stored in, the answer counts are counted again from first checks, and the checks are otherwise
+// as they were.
+void ProgressStoreTest::upgradeFindsEachStoredChecksPlaceInItsRow() {
+  QVERIFY(QDir().mkpath(QFileInfo(path()).path()));
+  QVERIFY(QFile::copy(QFINDTESTDATA("data/progress-version2.sqlite"), path()));
+  QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner));
+  QCOMPARE(onFile(path(), {"PRAGMA user_version"}).toInt(), 2);
+  std::vector<CheckRecord> all;
+  std::vector<CheckRecord> expected;
+  std::vector<CheckRecord> heard;
+  QStringList places;
+  for (const StoredBeforeRowChecks::Stored& stored : StoredBeforeRowChecks::checks()) {
+    all.push_back(stored.check);
+    expected.push_back(placed(stored.check, stored.checkOfRow));
+    if (stored.checkOfRow == 1) heard.push_back(stored.check);
+    places << QString::number(stored.checkOfRow);
+  }
+  // That layout counted every check's answers.
+  int answers = 0;
+  for (const AnswerCount& count : countsOf(all)) answers += count.count;
+  QCOMPARE(onFile(path(), {"SELECT sum(count) FROM answer_counts"}).toInt(), answers);
+
+  ProgressStore store(path());
+  QCOMPARE(store.state(), ProgressStore::State::Writable);
+  QVERIFY(UserNotices::all().isEmpty());
+  QCOMPARE(onFile(path(), {"PRAGMA user_version"}).toInt(), 3);
+  QCOMPARE(onFile(path(), {"SELECT group_concat(check_of_row, ' ') FROM (SELECT check_of_row FROM checks ORDER BY id)"})
+               .toString(),
+           places.join(' '));
+  QCOMPARE(places.join(' '), QString("1 2 1 1 2 3 1 1"));
+
+  const ProgressData data = store.read();
+  QCOMPARE(sorted(data.answers), countsOf(heard));
+  // Monday: rows A (heard, mended to 100 %), B (right at once), C (heard, checked again); Tuesday:
+  // C once more, then B twice as two rows, each right at once.
+  QCOMPARE(data.days, (std::vector<DayTotals>{{QDate(2026, 11, 30), 5, 25 + 100 + 37.5, 2, 41 + 20, 3, 1},
+                                              {QDate(2026, 12, 1), 3, 200, 2, 15 + 12, 2, 0}}));
+  const QString csv = dir_->filePath("history.csv");
+  QVERIFY(store.exportCsv(csv, nullptr));
+  QStringList lines = {CheckCsv::line(CheckCsv::header()).chopped(2)};
+  for (const CheckRecord& check : expected) lines << CheckCsv::line(CheckCsv::fields(check)).chopped(2);
+  QCOMPARE(linesOf(csv), lines);
 }
 
 void ProgressStoreTest::exportsEveryCheckAsCsv() {
@@ -197,7 +308,7 @@ void ProgressStoreTest::forgetDeletesEveryCheck() {
   }
   ProgressStore store(path());
   const ProgressData data = store.read();
-  QCOMPARE(data.days, (std::vector<DayTotals>{{kTuesday, 1, 50, 0, 0}}));
+  QCOMPARE(data.days, (std::vector<DayTotals>{{kTuesday, 1, 50, 0, 0, 1, 0}}));
   QCOMPARE(sorted(data.answers), countsOf({twoDays()[2]}));
 }
 

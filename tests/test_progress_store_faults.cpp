@@ -7,6 +7,7 @@
 #include "history/ProgressStore.h"
 #include "platform/UserNotices.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -47,15 +48,18 @@ void makeHistory(const QString& path, int count) {
   for (int i = 0; i < count; ++i) QVERIFY(store.add(SampleChecks::answered(kDay.addDays(i % 40), i % 100)));
 }
 
-void setVersion(const QString& path, int version) {
+// Runs `sql` on the file through a connection of the test's own.
+void runOn(const QString& path, const QString& sql) {
   {
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test-raw");
     db.setDatabaseName(path);
     QVERIFY(db.open());
-    QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = %1").arg(version)));
+    QVERIFY(QSqlQuery(db).exec(sql));
   }
   QSqlDatabase::removeDatabase("test-raw");
 }
+
+void setVersion(const QString& path, int version) { runOn(path, QStringLiteral("PRAGMA user_version = %1").arg(version)); }
 
 QString writer() { return QStringLiteral(PROGRESS_STORE_WRITER); }
 
@@ -70,6 +74,7 @@ class ProgressStoreFaultsTest : public QObject {
   void aDamagedFileIsMovedAside_data();
   void aDamagedFileIsMovedAside();
   void aNewerVersionsFileIsShownUntouched();
+  void anEarlierFileInAFolderThatCannotBeWrittenIsShown();
   void aFullDiskKeepsTheCheckUntilThereIsRoom();
   void aRefusedCheckIsUndoneAndSavedWithTheNext();
   void anExportThatCannotReplaceTheFileFails();
@@ -113,7 +118,7 @@ void ProgressStoreFaultsTest::aFolderThatCannotBeWritten() {
     QVERIFY(!store.add(SampleChecks::answered(kDay, 25)));
     QVERIFY(!store.add(SampleChecks::answered(kDay, 75)));
     QCOMPARE(store.pendingCount(), 2);
-    QCOMPARE(store.read().days, (std::vector<DayTotals>{{kDay, 2, 100, 0, 0}}));
+    QCOMPARE(store.read().days, (std::vector<DayTotals>{{kDay, 2, 100, 0, 0, 2, 0}}));
     // The answers of the kept-back checks count too (the confusions are drawn from them).
     std::vector<AnswerCount> twice = AnswerTally::countAnswers(SampleChecks::answered(kDay));
     QVERIFY(!twice.empty());
@@ -193,6 +198,33 @@ void ProgressStoreFaultsTest::aNewerVersionsFileIsShownUntouched() {
   QVERIFY2(told[0].contains("newer") && told[0].contains("will not be kept"), qPrintable(told[0]));
 }
 
+// A file of version 2 that cannot be brought up to date, its folder read-only: shown as it is, each
+// check taken for its row's first, since that layout kept no place in the row.
+void ProgressStoreFaultsTest::anEarlierFileInAFolderThatCannotBeWrittenIsShown() {
+  if (::geteuid() == 0) QSKIP("a read-only folder does not stop root");
+  const QString folder = QFileInfo(path()).path();
+  QVERIFY(QDir().mkpath(folder));
+  QVERIFY(QFile::copy(QFINDTESTDATA("data/progress-version2.sqlite"), path()));
+  QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner));
+  // Out of write-ahead logging, which a reader could not use in a folder it cannot write.
+  CHECKED(runOn(path(), QStringLiteral("PRAGMA journal_mode = DELETE")));
+  QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+  const auto writable = qScopeGuard(
+      [&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+  ProgressStore store(path());
+  QCOMPARE(store.state(), ProgressStore::State::ReadOnly);
+  const ProgressData data = store.read();
+  // The eight checks of tests/data/progress-version2.sqlite over two days, all scored.
+  QCOMPARE(checksIn(data), 8);
+  QCOMPARE(data.days.at(0).firstChecks, 5);
+  QCOMPARE(data.days.at(0).scoreSum, 25 + 100 + 100 + 37.5 + 37.5);
+  QCOMPARE(data.days.at(1).firstChecks, 3);
+  QVERIFY(!data.answers.empty());
+  const QString csv = dir_->filePath("history.csv");
+  QVERIFY(store.exportCsv(csv, nullptr));
+  QCOMPARE(bytesOf(csv).count('\n'), 9);
+}
+
 void ProgressStoreFaultsTest::aFullDiskKeepsTheCheckUntilThereIsRoom() {
   // The writer runs on a small file system of its own (a tmpfs in a user and mount namespace), so
   // the disk it fills is real and no one else's.
@@ -256,7 +288,7 @@ void ProgressStoreFaultsTest::aRefusedCheckIsUndoneAndSavedWithTheNext() {
   QVERIFY2(store.add(SampleChecks::answered(kDay, 20)), qPrintable(store.problem()));
   QCOMPARE(store.pendingCount(), 0);
   ProgressStore again(path());
-  QCOMPARE(again.read().days, (std::vector<DayTotals>{{kDay, 3, 0 + 13 + 20, 0, 0}}));
+  QCOMPARE(again.read().days, (std::vector<DayTotals>{{kDay, 3, 0 + 13 + 20, 0, 0, 3, 0}}));
 }
 
 void ProgressStoreFaultsTest::twoProcessesWritingAtOnceKeepEveryCheck() {
@@ -286,7 +318,7 @@ void ProgressStoreFaultsTest::aCheckSurvivesTheProcessKilledRightAfter() {
   QVERIFY2(process.exitStatus() == QProcess::CrashExit, process.readAll().constData());
   ProgressStore store(path());
   QCOMPARE(store.state(), ProgressStore::State::Writable);
-  QCOMPARE(store.read().days, (std::vector<DayTotals>{{QDate::currentDate(), 1, 62.5, 0, 0}}));
+  QCOMPARE(store.read().days, (std::vector<DayTotals>{{QDate::currentDate(), 1, 62.5, 0, 0, 1, 0}}));
   QVERIFY(UserNotices::all().isEmpty());
 }
 

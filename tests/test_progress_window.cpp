@@ -18,6 +18,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(ProgressData)
+Q_DECLARE_METATYPE(std::vector<DayTotals>)
 
 using namespace ProgressDays;
 
@@ -72,6 +73,8 @@ class ProgressWindowTest : public QObject {
   void confusionsMostFrequentFirst();
   void keyboardReachesEveryControl();
   void everyControlIsNamed();
+  void rulesSayWhatEachNumberCounts_data();
+  void rulesSayWhatEachNumberCounts();
   void escapeAndCtrlWClose_data();
   void escapeAndCtrlWClose();
 
@@ -243,8 +246,64 @@ void ProgressWindowTest::everyControlIsNamed() {
   QCOMPARE(unnamed, QStringList());
   QCOMPARE(accessibleName(control<QTreeWidget>(w_, "IntervalConfusions")), QStringLiteral("Intervals confused"));
   QCOMPARE(accessibleName(control<DayGraph>(w_, "ScoreGraph")), QStringLiteral("Mean score by day"));
-  // A graph tells its span's figure: over the last 90 days, 6 checks at 82 % on the mean.
-  QCOMPARE(control<DayGraph>(w_, "ScoreGraph")->accessibleDescription(), QStringLiteral("82% over 6 checks"));
+  // A graph tells its span's figure: over the last 90 days, 6 checks at 82 % on the mean, and the rule.
+  const QString scoreDescription = control<DayGraph>(w_, "ScoreGraph")->accessibleDescription();
+  QVERIFY2(scoreDescription.startsWith(QStringLiteral("82% over 6 first checks. Re-checks to 100%: 0.0 on average. "
+                                                      "Scores count each row's first check")),
+           qPrintable(scoreDescription));
+  QVERIFY(control<QTreeWidget>(w_, "NoteConfusions")->accessibleDescription().contains("the name you gave"));
+}
+
+void ProgressWindowTest::rulesSayWhatEachNumberCounts_data() {
+  QTest::addColumn<std::vector<DayTotals>>("days");
+  QTest::addColumn<QString>("scoreFigure");
+  QTest::addColumn<QString>("rechecks");
+  QTest::newRow("rows mended to 100 %: two with one re-check, one with two, one right at once")
+      << std::vector<DayTotals>{{kToday, 8, 300, 4, 200, 4, 4}} << "75% over 4 first checks"
+      << "Re-checks to 100%: 1.0 on average";
+  QTest::newRow("one row of three mended with a re-check")
+      << std::vector<DayTotals>{{kToday, 4, 150, 1, 50, 3, 1}} << "50% over 3 first checks"
+      << "Re-checks to 100%: 1.0 on average";
+  QTest::newRow("two of three rows right at once, one with a re-check, on two days")
+      << std::vector<DayTotals>{{kToday.addDays(-1), 2, 200, 2, 50, 2, 0}, {kToday, 2, 50, 1, 50, 1, 1}}
+      << "83% over 3 first checks" << "Re-checks to 100%: 0.3 on average";
+  QTest::newRow("no row reached 100 %") << std::vector<DayTotals>{{kToday, 3, 150, 0, 0, 2, 0}}
+                                        << "75% over 2 first checks" << "";
+}
+
+// Under the scores and under each list a line says what its numbers count; beside the scores, how
+// many re-checks the rows took to reach 100 %.
+void ProgressWindowTest::rulesSayWhatEachNumberCounts() {
+  QFETCH(std::vector<DayTotals>, days);
+  QFETCH(QString, scoreFigure);
+  QFETCH(QString, rechecks);
+  w_->setData(ProgressData{days, {}}, kToday);
+  w_->show();
+  QVERIFY(control<DayGraph>(w_, "ScoreGraph")->accessibleDescription().startsWith(scoreFigure + '.'));
+  QCOMPARE(control<QLabel>(w_, "RechecksFigure")->text(), rechecks);
+  const struct {
+    const char* rule;
+    const char* above;
+    const char* says;
+  } lines[] = {{"ScoreRule", "ScoreGraph", "first check"},
+               {"ScoreRule", "ScoreGraph", "follows from your previous note and interval"},
+               {"IntervalsRule", "IntervalConfusions", "interval played against the interval you gave"},
+               {"IntervalsRule", "IntervalConfusions", "first checks"},
+               {"NotesRule", "NoteConfusions", "note that sounded against the name you gave"},
+               {"NotesRule", "NoteConfusions", "first checks"}};
+  for (const auto& line : lines) {
+    const auto* rule = control<QLabel>(w_, line.rule);
+    const QWidget* above = control<QWidget>(w_, line.above);
+    QVERIFY2(rule->isVisible() && rule->text().contains(QLatin1String(line.says)), line.rule);
+    // Just under what it explains, as wide, and wholly shown.
+    QVERIFY2(rule->y() >= above->geometry().bottom() && rule->y() - above->geometry().bottom() <= 8, line.rule);
+    QVERIFY2(rule->x() >= above->x() && rule->geometry().right() <= above->geometry().right(), line.rule);
+    QVERIFY2(rule->heightForWidth(rule->width()) <= rule->height(), line.rule);
+    QVERIFY2(rule->geometry().bottom() < w_->content()->height(), line.rule);
+  }
+  const auto* figure = control<QLabel>(w_, "RechecksFigure");
+  QVERIFY(!figure->geometry().intersects(control<QLabel>(w_, "ScoreRule")->geometry()));
+  QVERIFY(figure->fontMetrics().horizontalAdvance(rechecks) <= figure->width());
 }
 
 void ProgressWindowTest::escapeAndCtrlWClose_data() {

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -275,7 +276,7 @@ void SurroundingsTest::missingPictures() {
     QVERIFY(window && window->isVisible());
     window->grab();
   }
-  for (int page = 0; page < 7; ++page) {
+  for (int page = 0; page < InfoWindow::existing()->TabPanel1->count(); ++page) {
     InfoWindow::showPage(page);
     InfoWindow::existing()->grab();
   }

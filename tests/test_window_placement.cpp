@@ -1,10 +1,12 @@
 // Where windows open: whole on the free area of their screen, centred over the window that opens
 // them. Runs on two offscreen screens of its own: a laptop's 1366 x 768 and, to its right, a
 // netbook's 1024 x 600, smaller than several windows.
+#include "OffscreenScreens.h"
 #include "WindowFixture.h"
 #include "app/App.h"
 #include "app/Menu.h"
 #include "app/WindowLinks.h"
+#include "controls/WindowFit.h"
 #include "controls/WindowPlacement.h"
 #include "stats/GraphWindow.h"
 #include "windows/AlertWindow.h"
@@ -64,6 +66,8 @@ class WindowPlacementTest : public QObject {
   void cleanup();
   void fitInside_data();
   void fitInside();
+  void fittedSize_data();
+  void fittedSize();
   void mainWindowOpensInTheMiddleOfTheScreen();
   void windowsOpenOverTheirOpenerOnItsScreen_data();
   void windowsOpenOverTheirOpenerOnItsScreen();
@@ -115,6 +119,29 @@ void WindowPlacementTest::fitInside() {
   QCOMPARE(WindowPlacement::fitInside(frame, available), QRect(placed, frame.size()));
 }
 
+void WindowPlacementTest::fittedSize_data() {
+  QTest::addColumn<QSize>("designed");
+  QTest::addColumn<QSize>("room");
+  QTest::addColumn<QSize>("fitted");
+  const int bar = 14;  // the scroll bars' thickness
+  const QSize main(751, 699);
+  QTest::newRow("fits: designed size") << main << QSize(1362, 764) << main;
+  QTest::newRow("fits exactly") << main << main << main;
+  QTest::newRow("too high: cut, wider by the side bar") << main << QSize(1020, 596) << QSize(751 + bar, 596);
+  QTest::newRow("too wide: cut, higher by the bottom bar") << QSize(1100, 400) << QSize(1020, 596) << QSize(1020, 400 + bar);
+  QTest::newRow("too high, no room for the side bar: both cut") << main << QSize(760, 596) << QSize(760, 596);
+  QTest::newRow("the side bar brings a bottom bar") << QSize(1010, 700) << QSize(1020, 596) << QSize(1020, 596);
+  QTest::newRow("larger both ways: the room") << main << QSize(679, 380) << QSize(679, 380);
+  QTest::newRow("fits only without bars: kept") << QSize(1020, 596) << QSize(1020, 596) << QSize(1020, 596);
+}
+
+void WindowPlacementTest::fittedSize() {
+  QFETCH(QSize, designed);
+  QFETCH(QSize, room);
+  QFETCH(QSize, fitted);
+  QCOMPARE(WindowFit::fittedSize(designed, room, 14), fitted);
+}
+
 // As the application starts: the splash, then the main window.
 void WindowPlacementTest::mainWindowOpensInTheMiddleOfTheScreen() {
   RecordingPlayer::installAsDefault();
@@ -140,8 +167,9 @@ void WindowPlacementTest::windowsOpenOverTheirOpenerOnItsScreen_data() {
   QTest::newRow("alert") << Command::Alert;
 }
 
-// The main window stands on the netbook, where the about box and the alert fit below its top and
-// the taller windows do not: they open at the top of the screen, none crossing an edge of it.
+// The main window stands on the netbook, where the user has moved it, crossing its bottom edge; the
+// windows it opens open centred over it where they can, the taller ones cut to the netbook's height,
+// none crossing an edge of it.
 void WindowPlacementTest::windowsOpenOverTheirOpenerOnItsScreen() {
   QFETCH(Command, command);
   fixture_ = std::make_unique<WindowFixture>();
@@ -162,29 +190,20 @@ void WindowPlacementTest::windowsOpenOverTheirOpenerOnItsScreen() {
   const QRect available = screenWith(kNetbook)->availableGeometry();
   const QString where =
       QString("frame %1, %2, %3 x %4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
-  QVERIFY2(frame.left() >= available.left() && frame.right() <= available.right(), qPrintable(where));
+  QVERIFY2(available.contains(frame), qPrintable(where));
   QVERIFY2(std::abs(frame.center().x() - opener.center().x()) <= 1, qPrintable(where));
-  if (frame.height() <= available.height()) {
-    QVERIFY2(frame.top() >= available.top() && frame.bottom() <= available.bottom(), qPrintable(where));
+  const int centredTop = opener.center().y() - frame.height() / 2;
+  if (centredTop >= available.top() && centredTop + frame.height() <= available.bottom() + 1)
     QVERIFY2(std::abs(frame.center().y() - opener.center().y()) <= 1, qPrintable(where));
-  } else {
-    QVERIFY2(frame.top() == available.top(), qPrintable(where));
-  }
 }
 
 int main(int argc, char** argv) {
   QTemporaryDir dir;
-  QFile config(dir.filePath(QStringLiteral("screens.json")));
-  if (!config.open(QIODevice::WriteOnly)) return 1;
-  config.write(R"({
-    "windowFrameMargins": true,
-    "screens": [
+  if (!useOffscreenScreens(dir, R"([
       { "name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96 },
       { "name": "netbook", "x": 1366, "y": 0, "width": 1024, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96 }
-    ]
-  })");
-  config.close();
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    ])"))
+    return 1;
   QApplication app(argc, argv);
   WindowPlacementTest test;
   QTEST_SET_MAIN_SOURCE_PATH

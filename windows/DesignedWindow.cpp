@@ -1,6 +1,7 @@
 #include "windows/DesignedWindow.h"
 
 #include "controls/PictureCanvas.h"
+#include "controls/WindowPlacement.h"
 
 DesignedWindow::DesignedWindow(const QString& title, QSize size, const QColor& fill, PictureRef backdrop,
                                Qt::WindowType kind)
@@ -14,4 +15,4 @@ DesignedWindow::DesignedWindow(const QString& title, QSize size, const QColor& f
   fitToContent();
 }
 
-void DesignedWindow::fitToContent() { setFixedSize(sizeHint()); }
+void DesignedWindow::fitToContent() { WindowPlacement::fitToContent(this); }

@@ -18,7 +18,7 @@ class DesignedWindow : public QMainWindow {
  protected:
   DesignedWindow(const QString& title, QSize size, const QColor& fill, PictureRef backdrop = {},
                  Qt::WindowType kind = Qt::Window);
-  // Fixes the window to the content's current size plus the menu bar's.
+  // Fixes the window to the content's current size plus the menu bar's (cut to a screen too small).
   void fitToContent();
 
  private:

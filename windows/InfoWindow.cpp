@@ -73,7 +73,8 @@ InfoWindow::InfoWindow() : DesignedWindow(QStringLiteral("Z.O.R.V. Instructions"
   TabPanel1 = new QTabWidget(w);
   TabPanel1->setGeometry(20, 14, 696, 629);
   TabPanel1->setFont(designFont(QStringLiteral("System"), 12));
-  const char* const titles[] = {"General/Test Mode", "Practice Mode", "Settings", "Sound", "Test", "Help", "Stats Window"};
+  const char* const titles[] = {"General/Test Mode", "Practice Mode", "Settings", "Sound", "Test", "Help", "Stats Window",
+                                "Progress Window"};
   for (const char* title : titles) TabPanel1->addTab(new QWidget, QString::fromLatin1(title));
 
   // Each page's controls stand in window coordinates on a transparent sheet over the tab panel, shown
@@ -91,6 +92,7 @@ InfoWindow::InfoWindow() : DesignedWindow(QStringLiteral("Z.O.R.V. Instructions"
   buildTestPage(pages_[4]);
   buildHelpPage(pages_[5]);
   buildStatsPage(pages_[6]);
+  buildProgressPage(pages_[7]);
   connect(TabPanel1, &QTabWidget::currentChanged, this, &InfoWindow::showPageControls);
   showPageControls(TabPanel1->currentIndex());
 
@@ -186,4 +188,10 @@ void InfoWindow::buildStatsPage(QWidget* page) {
       columnPair(page, InstructionPages::statsWindow, {28, 72, 149, 558}, {163, 72, 548, 558});
   Line1 = rule(page, 36, 700, 117);
   Line3 = rule(page, 36, 700, 277);
+}
+
+void InfoWindow::buildProgressPage(QWidget* page) {
+  std::tie(ProgressNames, ProgressTexts) =
+      columnPair(page, InstructionPages::progressWindow, {28, 72, 149, 558}, {163, 72, 548, 558});
+  ProgressRule = rule(page, 36, 700, 111);
 }

@@ -11,13 +11,14 @@ class QPushButton;
 class QTabWidget;
 class ShapeWidget;
 
-// The user instructions: seven illustrated pages of text on a tab panel, and a Close button.
+// The user instructions: eight illustrated pages of text on a tab panel, and a Close button.
 // Opened from the Instructions menu item and the "?" buttons; the statistics window's "?" opens it at
 // the page about that window.
 class InfoWindow : public DesignedWindow, public SingleWindow<InfoWindow> {
   Q_OBJECT
  public:
   static constexpr int kStatsWindowPage = 6;
+  static constexpr int kProgressWindowPage = 7;
 
   // Shows the window (made if needed) at the given page, 0-based.
   static InfoWindow* showPage(int page);
@@ -67,6 +68,10 @@ class InfoWindow : public DesignedWindow, public SingleWindow<InfoWindow> {
   QLabel* StaticText11 = nullptr;
   ShapeWidget* Line1 = nullptr;
   ShapeWidget* Line3 = nullptr;
+  // Page 8, Progress Window
+  QLabel* ProgressNames = nullptr;
+  QLabel* ProgressTexts = nullptr;
+  ShapeWidget* ProgressRule = nullptr;
 
   // The controls of a page (0-based), shown only while its tab is the current one.
   QWidget* page(int index) const { return pages_.at(index); }
@@ -88,7 +93,8 @@ class InfoWindow : public DesignedWindow, public SingleWindow<InfoWindow> {
   void buildTestPage(QWidget* page);
   void buildHelpPage(QWidget* page);
   void buildStatsPage(QWidget* page);
+  void buildProgressPage(QWidget* page);
   void showPageControls(int index);
 
-  std::array<QWidget*, 7> pages_{};
+  std::array<QWidget*, 8> pages_{};
 };

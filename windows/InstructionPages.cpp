@@ -51,7 +51,8 @@ QString generalTestMode() {
              "6.  Press \"Check\". A right answer gets a check mark, a wrong one an empty box, and your score is shown in "
              "per cent.",
              "7.  Correct your answers and press \"Check\" again, as often as you need, until you reach 100 %. Every check "
-             "counts in the statistics, and the time from \"New\" to your first 100 % is recorded.",
+             "counts in the statistics, and the time from \"New\" to your first 100 % is recorded. The Progress window "
+             "scores the first check of each row, what you heard (see \"Progress Window\").",
              "8.  Once you have a score, the \"Stats\" button appears: it shows your results as graphs.",
              "",
              "Notes:  The keyboard makes no sound in Test Mode.  Rows are played with the instrument chosen in the sound "
@@ -216,6 +217,47 @@ void statsWindow(InstructionColumns& c) {
   c.gap();
   c.entry(QStringLiteral("Close"), QStringLiteral("Closes the Stats window. Your results stay until you switch "
                                                   "modes."));
+}
+
+void progressWindow(InstructionColumns& c) {
+  c.entry(QString(), QStringLiteral("The Progress window (Progress menu, Show Progress) draws the Test Mode checks "
+                                    "kept from day to day, and lists the answers you confuse most."));
+  c.gap();  // the rule
+  c.entry(QStringLiteral("First checks"),
+          QStringLiteral("A row's first check is what you heard. The checks after it, made once the marks showed what "
+                         "to mend, are re-checks. Scores and confusions count first checks only, so mending a row does "
+                         "not hide what you heard wrong."));
+  c.gap();
+  c.entry(QStringLiteral("Show"), QStringLiteral("Last 90 days: today and the 89 days before it. All time: every day "
+                                                 "with checks."));
+  c.gap();
+  c.entry(QStringLiteral("Mean score"),
+          QStringLiteral("The mean score of each day's first checks. Beside the graph: the mean over the days shown, and "
+                         "how many re-checks your rows took on average to reach 100 %. A note scores as Check marks it: "
+                         "right when it follows from your previous note and the interval you gave, so one wrong "
+                         "interval does not spoil the rest of the row."));
+  c.gap();
+  c.entry(QStringLiteral("Mean time"), QStringLiteral("The mean time from New to 100 % of the rows that reached it, "
+                                                      "mending included."));
+  c.gap();
+  c.entry(QStringLiteral("Checks"), QStringLiteral("How many times you pressed Check each day, re-checks included."));
+  c.gap();
+  c.entry(QStringLiteral("Intervals confused"),
+          QStringLiteral("Each interval played against the interval you gave for it: \"+m6 answered as +M6: 3 of 8\" "
+                         "means that 3 of your 8 answers to a +m6 named a +M6."));
+  c.gap();
+  c.entry(QStringLiteral("Notes confused"),
+          QStringLiteral("Each note that sounded against the name you gave it, whatever your previous note was. This "
+                         "is not the score's rule: after a wrong interval, the note that follows from it scores but "
+                         "counts here as confused, and the note that truly sounded counts here as right but does not "
+                         "score."));
+  c.gap();
+  c.entry(QStringLiteral("Last 30 days"),
+          QStringLiteral("The trend of each confusion: how often you made it in the last 30 days against the days "
+                         "before them in the span. More often or less often only when the change is unlikely to be "
+                         "chance (a two-proportion test at 5 %), steady otherwise, too few answers under 10 answers "
+                         "in either part; new when you never made it before, not played when the interval or note "
+                         "did not come up lately."));
 }
 
 }  // namespace InstructionPages

@@ -16,5 +16,6 @@ QString soundIntroduction();
 void test(InstructionColumns& columns);
 void help(InstructionColumns& columns);
 void statsWindow(InstructionColumns& columns);
+void progressWindow(InstructionColumns& columns);
 
 }  // namespace InstructionPages

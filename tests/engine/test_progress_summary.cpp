@@ -16,8 +16,11 @@ namespace {
 
 const QDate kToday(2026, 12, 13);
 
-DayTotals day(int daysAgo, int checks, double scoreSum, int timed = 0, double secondsSum = 0) {
-  return DayTotals{kToday.addDays(-daysAgo), checks, scoreSum, timed, secondsSum};
+// A day of `checks` checks, each its row's first unless `firstChecks` says fewer.
+DayTotals day(int daysAgo, int checks, double scoreSum, int timed = 0, double secondsSum = 0, int firstChecks = -1,
+              int rechecksTo100 = 0) {
+  return DayTotals{kToday.addDays(-daysAgo), checks,    scoreSum, timed, secondsSum,
+                   firstChecks < 0 ? checks : firstChecks, rechecksTo100};
 }
 
 AnswerCount interval(int daysAgo, int asked, int given, int count) {
@@ -28,14 +31,14 @@ AnswerCount note(int daysAgo, int asked, int given, int count) {
   return AnswerCount{kToday.addDays(-daysAgo), Kind::Note, asked, given, count};
 }
 
-// A day row as "days ago: checks, mean score, mean time" ("-" for no time), to compare as text.
+// A day row as "days ago: checks, mean score, mean time" ("-" for none), to compare as text.
 QStringList describe(const std::vector<DayRow>& rows) {
   QStringList lines;
   for (const DayRow& row : rows)
     lines << QStringLiteral("%1: %2, %3, %4")
                  .arg(row.day.daysTo(kToday))
                  .arg(row.checks)
-                 .arg(row.meanScore)
+                 .arg(row.meanScore ? QString::number(*row.meanScore) : QStringLiteral("-"))
                  .arg(row.meanSecondsTo100 ? QString::number(*row.meanSecondsTo100) : QStringLiteral("-"));
   return lines;
 }
@@ -54,6 +57,7 @@ class ProgressSummaryTest : public QObject {
   void dayRows_data();
   void dayRows();
   void spanTotals();
+  void spanTotalsCountFirstChecks();
   void trend_data();
   void trend();
   void confusions_data();
@@ -77,6 +81,13 @@ void ProgressSummaryTest::dayRows_data() {
   QTest::newRow("days in any order, one day given twice, empty days left out")
       << std::vector<DayTotals>{day(1, 1, 100, 1, 40), day(5, 0, 0), day(7, 2, 90), day(1, 3, 100, 1, 80)}
       << Span::AllTime << QStringList{"7: 2, 45, -", "1: 4, 50, 60"};
+  QTest::newRow("the score is the mean of the first checks alone")
+      << std::vector<DayTotals>{day(2, 7, 387.5, 2, 100, 5, 2)} << Span::AllTime << QStringList{"2: 7, 77.5, 50"};
+  QTest::newRow("a day of re-checks alone has no score")
+      << std::vector<DayTotals>{day(1, 2, 0, 1, 30, 0, 1)} << Span::AllTime << QStringList{"1: 2, -, 30"};
+  QTest::newRow("one day given twice: first checks joined too")
+      << std::vector<DayTotals>{day(1, 2, 0, 1, 30, 0, 1), day(1, 3, 150, 0, 0, 2, 0)} << Span::AllTime
+      << QStringList{"1: 5, 75, 30"};
   QTest::newRow("no days") << std::vector<DayTotals>{} << Span::AllTime << QStringList{};
 }
 
@@ -101,6 +112,22 @@ void ProgressSummaryTest::spanTotals() {
   QCOMPARE(all.meanScore, 1240.0 / 14);
   QCOMPARE(all.meanSecondsTo100, std::optional<double>(630.0 / 11));
   QVERIFY(!totals({day(0, 2, 80)}, kToday, Span::AllTime).meanSecondsTo100.has_value());
+}
+
+// Scores count what was heard; re-checks count as checks and in the re-checks it took to reach 100 %.
+void ProgressSummaryTest::spanTotalsCountFirstChecks() {
+  // Five rows: three never mended, two mended to 100 % with a re-check each, the next day.
+  const std::vector<DayTotals> days = {day(1, 5, 387.5, 0, 0, 5, 0), day(0, 2, 0, 2, 90, 0, 2)};
+  const SpanTotals sum = totals(days, kToday, Span::AllTime);
+  QCOMPARE(sum.checks, 7);
+  QCOMPARE(sum.firstChecks, 5);
+  QCOMPARE(sum.meanScore, 77.5);
+  QCOMPARE(sum.meanRechecksTo100, std::optional<double>(1));
+  // Rows right at once took none; no row at 100 %, no figure.
+  QCOMPARE(totals({day(0, 4, 400, 4, 80)}, kToday, Span::AllTime).meanRechecksTo100, std::optional<double>(0));
+  QVERIFY(!totals({day(0, 2, 80)}, kToday, Span::AllTime).meanRechecksTo100.has_value());
+  // A span of re-checks alone scores nothing rather than dividing by none.
+  QCOMPARE(totals({day(0, 2, 0, 1, 30, 0, 1)}, kToday, Span::AllTime).meanScore, 0.0);
 }
 
 void ProgressSummaryTest::trend_data() {

@@ -55,9 +55,9 @@ int main(int argc, char* argv[]) {
   main->activateWindow();
   Screenshots::settle();
   main->setAttribute(Qt::WA_KeyboardFocusChange);  // as a Tab press leaves it
-  QWidget* const focusShots[] = {intMenu(main, 2),          noteBox(main, 3),        control(main, "ShFlButton1"),
+  QWidget* const focusShots[] = {intMenu(main, 2),          control(main, "BoxCheat"), control(main, "ShFlButton1"),
                                  control(main, "AutoButton1"), control(main, "ListBox1"), control(main, "SliderTempo")};
-  const char* const focusNames[] = {"interval-popup", "note-mark", "switch", "help-button", "instrument-list", "slider"};
+  const char* const focusNames[] = {"interval-popup", "check-box", "switch", "help-button", "instrument-list", "slider"};
   for (int i = 0; i < 6; ++i) {
     focusShots[i]->setFocus(Qt::TabFocusReason);
     save(main, out + "/main-focus-" + focusNames[i] + ".png");

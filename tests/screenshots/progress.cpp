@@ -4,6 +4,7 @@
 //   progress_screenshots OUTPUT_DIR   (run under Xvfb or with QT_QPA_PLATFORM=offscreen;
 //                                      QT_SCALE_FACTOR=2 for a screen of pixel ratio 2)
 #include "SampleHistory.h"
+#include "OffscreenScreens.h"
 #include "Screenshots.h"
 #include "app/Menu.h"
 #include "controls/DesignLook.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -24,10 +26,12 @@ namespace {
 
 const QDate kToday(2026, 12, 13);
 
-// A check of a four-interval row from middle C, answered with these intervals and note pitch classes.
-CheckRecord check(std::vector<int> row, std::vector<int> intervalAnswers, std::vector<int> noteAnswers, double score,
-                  std::optional<int> seconds = std::nullopt) {
+// The `checkOfRow`th check of a four-interval row from middle C, answered with these intervals and note
+// pitch classes.
+CheckRecord check(int checkOfRow, std::vector<int> row, std::vector<int> intervalAnswers, std::vector<int> noteAnswers,
+                  double score, std::optional<int> seconds = std::nullopt) {
   CheckRecord record;
+  record.checkOfRow = checkOfRow;
   record.localDay = kToday;
   record.intervals = int(row.size());
   record.rowIntervals = std::move(row);
@@ -38,22 +42,25 @@ CheckRecord check(std::vector<int> row, std::vector<int> intervalAnswers, std::v
   return record;
 }
 
-// Three checks made today, as a new user would make them.
+// Three checks of one row made today, as a new user would make them: heard, then mended twice.
 ProgressData threeChecksToday() {
   const std::vector<CheckRecord> checks = {
-      check({8, -5, 3, 2}, {9, -5, 4, 2}, {0, 9, 3, 6, 8}, 62.5),
-      check({8, -5, 3, 2}, {9, -5, 3, 2}, {0, 8, 3, 6, 8}, 87.5),
-      check({8, -5, 3, 2}, {8, -5, 3, 2}, {0, 8, 3, 6, 8}, 100, 95),
+      check(1, {8, -5, 3, 2}, {9, -5, 4, 2}, {0, 9, 3, 6, 8}, 62.5),
+      check(2, {8, -5, 3, 2}, {9, -5, 3, 2}, {0, 8, 3, 6, 8}, 87.5),
+      check(3, {8, -5, 3, 2}, {8, -5, 3, 2}, {0, 8, 3, 6, 8}, 100, 95),
   };
   ProgressData data;
   DayTotals today{kToday, 0, 0, 0, 0};
   for (const CheckRecord& c : checks) {
     ++today.checks;
-    today.scoreSum += c.score;
     if (c.secondsTo100) {
       ++today.timedChecks;
       today.secondsSum += *c.secondsTo100;
+      today.rechecksTo100 += c.checkOfRow - 1;
     }
+    if (!c.firstCheck()) continue;
+    ++today.firstChecks;
+    today.scoreSum += c.score;
     AnswerTally::merge(data.answers, AnswerTally::countAnswers(c));
   }
   data.days.push_back(today);
@@ -76,6 +83,8 @@ void chooseAllTime(ProgressWindow* w) { w->findChild<QRadioButton*>(QStringLiter
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  QTemporaryDir screens;
+  useLargeOffscreenScreen(screens);  // each window whole, as large screens show it
   QApplication app(argc, argv);
   applyDesignLook();
   Menu::provideToWindows();
@@ -111,7 +120,8 @@ int main(int argc, char* argv[]) {
     QTest::keyClick(list, Qt::Key_Down);
   });
 
-  // About 100,000 checks over two and a half years: the time from the data to the window painted.
+  // About 100,000 rows (twice as many checks with the re-checks) over two and a half years: the time
+  // from the data to the window painted.
   const ProgressData huge = sampleHistory(kToday, 900, 160, 7);
   int checks = 0;
   for (const DayTotals& d : huge.days) checks += d.checks;

@@ -1,6 +1,7 @@
 // Saves PNGs of the statistics window with the demonstration series, once per drawing option that
 // changes the look, and with the mouse read-out showing:
 //   stats_screenshots OUTPUT_DIR   (run under Xvfb or with QT_QPA_PLATFORM=offscreen)
+#include "OffscreenScreens.h"
 #include "Screenshots.h"
 #include "controls/DesignLook.h"
 #include "stats/GraphCanvas.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -26,6 +28,8 @@ void shot(ResultsSeries& results, const QString& path, const std::function<void(
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  QTemporaryDir screens;
+  useLargeOffscreenScreen(screens);  // each window whole, as large screens show it
   QApplication app(argc, argv);
   applyDesignLook();
   const QString out = Screenshots::outputFolder(argc, argv);

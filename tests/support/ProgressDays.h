@@ -10,8 +10,9 @@ namespace ProgressDays {
 
 inline const QDate kToday(2026, 12, 13);
 
+// A day of `checks` checks, each its row's first.
 inline DayTotals day(int daysAgo, int checks, double scoreSum, int timed = 0, double secondsSum = 0) {
-  return DayTotals{kToday.addDays(-daysAgo), checks, scoreSum, timed, secondsSum};
+  return DayTotals{kToday.addDays(-daysAgo), checks, scoreSum, timed, secondsSum, checks, 0};
 }
 
 inline AnswerCount interval(int daysAgo, int asked, int given, int count) {

@@ -28,7 +28,7 @@ ProgressData sampleHistory(QDate today, int days, int checksPerDay, unsigned see
     const QDate day = today.addDays(-ago);
     const double skill = 1.0 - double(ago) / std::max(days, 1);  // 0 long ago, 1 today
     const int checks = std::max(1, int(checksPerDay * (0.5 + unit(rng))));
-    DayTotals totals{day, checks, 0, 0, 0};
+    DayTotals totals{day, checks, 0, 0, 0, checks, 0};
     std::array<std::array<int, 25>, 25> intervals{};
     std::array<std::array<int, 12>, 12> notes{};
     const double wrong = 0.4 - 0.3 * skill;
@@ -50,6 +50,13 @@ ProgressData sampleHistory(QDate today, int days, int checksPerDay, unsigned see
       if (score == 100) {
         ++totals.timedChecks;
         totals.secondsSum += std::max(20.0, 420 - 300 * skill + 90 * (unit(rng) - 0.5));
+      } else {
+        // Mended to 100 %: one re-check, or two for a row with more than two answers wrong.
+        const int rechecks = right >= 6 ? 1 : 2;
+        totals.checks += rechecks;
+        ++totals.timedChecks;
+        totals.rechecksTo100 += rechecks;
+        totals.secondsSum += 480 - 300 * skill + 40 * rechecks;
       }
     }
     data.days.push_back(totals);
