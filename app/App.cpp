@@ -8,6 +8,7 @@
 #include "controls/DesignLook.h"
 #include "mainwindow/Window1.h"
 #include "platform/HeldKeys.h"
+#include "platform/QuitOnSignals.h"
 #include "platform/RuntimeError.h"
 #include "platform/SoundThreads.h"
 #include "platform/UserNotices.h"
@@ -41,6 +42,8 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
   // Closing the main window quits, whatever other window is still open.
   setQuitOnLastWindowClosed(false);
   Menu::provideToWindows();
+  // A logout, a shutdown or Ctrl+C in the terminal ends the run as Quit does.
+  connect(new QuitOnSignals(this), &QuitOnSignals::received, this, &QCoreApplication::quit);
 }
 
 int App::run() {
@@ -101,9 +104,8 @@ StartupScreen* App::startUp(int splashMs) {
   HeldKeys::install();
   ActiveWindowFollower::install();
   auto* splash = new StartupScreen(splashMs);
-  splash->show();
-  splash->repaint();  // on screen before the main window is built
-  QTimer::singleShot(0, qApp, &App::Open);
+  // Listening before the splash shows: showing it can deliver a press already queued, which hands
+  // over at once, and a hand-over that no one heard would leave the run without its history.
   connect(splash, &StartupScreen::handedOver, qApp, [] {
     // Listening first: a report made (on a player thread) while the pending ones are shown still
     // reaches the user, in a box of its own.
@@ -114,6 +116,9 @@ StartupScreen* App::startUp(int splashMs) {
       if (!ProgressLink::instance().isOpen()) ProgressLink::instance().open();
     });
   });
+  splash->show();
+  if (splash->isVisible()) splash->repaint();  // on screen before the main window is built
+  QTimer::singleShot(0, qApp, &App::Open);
   return splash;
 }
 

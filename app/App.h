@@ -6,7 +6,7 @@
 #include <QPointer>
 
 // The application: shows the splash, builds the main window out of sight, hands over, and quits
-// when the main window closes.
+// when the main window closes, at Quit, or when the session ends it (SIGTERM, SIGINT, SIGHUP).
 class App : public QApplication {
   Q_OBJECT
  public:

@@ -7,6 +7,7 @@
 #include "history/HistoryFile.h"
 #include "history/ProgressSchema.h"
 #include "history/SqlSteps.h"
+#include "history/WalCheckpointer.h"
 #include "platform/UserNotices.h"
 
 #include <QDir>
@@ -61,6 +62,7 @@ struct ProgressStore::Impl {
   // The writer's queries go before the connection they run on.
   std::unique_ptr<HistoryConnection> connection;
   std::unique_ptr<CheckWriter> writer;
+  std::unique_ptr<WalCheckpointer> checkpointer;  // gone before the last connection folds the log
   std::vector<CheckRecord> pending;
   // A file shown read-only may be laid out as an earlier version, without each check's place in its row.
   bool rowPlaceKept = true;
@@ -70,6 +72,7 @@ struct ProgressStore::Impl {
   void openNewer(std::unique_ptr<HistoryConnection> readOnly);
   bool openWritable(QSqlError* error);
   void close() {
+    checkpointer.reset();
     writer.reset();
     connection.reset();
   }
@@ -161,7 +164,7 @@ bool ProgressStore::Impl::openWritable(QSqlError* error) {
   const QSqlDatabase& db = connection->db();
   // WAL: readers do not block the writer, and a commit costs no sync (synchronous NORMAL) yet
   // survives the process being killed.
-  // The log is folded into the file when the store closes, not by a check: folding syncs the disk,
+  // The log is folded into the file after each check, off this thread: folding syncs the disk,
   // which could hold the window for tens of milliseconds.
   const QVariant mode = SqlSteps::value(db, QStringLiteral("PRAGMA journal_mode = WAL"), error);
   if (!mode.isValid() || !SqlSteps::exec(db, QStringLiteral("PRAGMA synchronous = NORMAL"), error) ||
@@ -173,6 +176,7 @@ bool ProgressStore::Impl::openWritable(QSqlError* error) {
     *error = writer->lastError();
     return false;
   }
+  checkpointer = std::make_unique<WalCheckpointer>(path);
   state = State::Writable;
   return true;
 }
@@ -216,6 +220,7 @@ bool ProgressStore::add(const CheckRecord& check) {
   if (impl_->state != State::Writable) return false;
   QSqlError error;
   if (impl_->writePending(&error)) {
+    impl_->checkpointer->request();
     impl_->problem.clear();
     return true;
   }
@@ -287,7 +292,8 @@ bool ProgressStore::exportCsv(const QString& file, QString* error) const {
     if (checks.lastError().isValid()) return fail(why(checks.lastError()));
   }
   for (const CheckRecord& check : impl_->pending) out.write(CheckCsv::line(CheckCsv::fields(check)).toUtf8());
-  if (out.error() != QFileDevice::NoError) return fail(out.errorString());
+  // Flushed here: a commit does not report the last buffered bytes failing to reach the disk.
+  if (!out.flush() || out.error() != QFileDevice::NoError) return fail(out.errorString());
   if (!out.commit()) return fail(out.errorString());
   return true;
 }
@@ -304,8 +310,10 @@ bool ProgressStore::forget(QString* error) {
   if (SqlSteps::exec(db, QStringLiteral("BEGIN IMMEDIATE"), &failure) &&
       SqlSteps::exec(db, QStringLiteral("DELETE FROM checks"), &failure) &&
       SqlSteps::exec(db, QStringLiteral("DELETE FROM answer_counts"), &failure) &&
-      SqlSteps::exec(db, QStringLiteral("COMMIT"), &failure))
+      SqlSteps::exec(db, QStringLiteral("COMMIT"), &failure)) {
+    impl_->checkpointer->request();  // the checks go from the file itself too
     return true;
+  }
   SqlSteps::exec(db, QStringLiteral("ROLLBACK"), nullptr);
   if (error) *error = QStringLiteral("The history could not be deleted (%1).").arg(why(failure));
   return false;

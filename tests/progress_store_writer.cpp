@@ -2,9 +2,17 @@
 //   progress_store_writer add FILE COUNT SCORE   adds COUNT checks, each scored SCORE; exit 0 if all were written
 //   progress_store_writer kill FILE SCORE        adds one check, then dies by SIGKILL at once
 //   progress_store_writer full FOLDER            on a small file system of its own at FOLDER: fills it,
-//                                                checks that a check is kept back and told once, frees
-//                                                the space and checks that the next one writes both
+//                                                checks that a check is kept back and told once and that
+//                                                an export there fails, frees the space and checks that
+//                                                the next one writes both
+//   progress_store_writer export FOLDER          keeps a check in FOLDER and exports it over FOLDER/history.csv,
+//                                                which cannot be replaced (the test mounts a file over it);
+//                                                exit 0 if the export failed and said why
+//   progress_store_writer session FILE COUNT     as the application: COUNT checks through its link to the
+//                                                history, "ready" printed, then runs until it is ended
 #include "SampleChecks.h"
+#include "app/App.h"
+#include "app/ProgressLink.h"
 #include "history/ProgressStore.h"
 #include "platform/UserNotices.h"
 
@@ -13,6 +21,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
@@ -56,6 +66,9 @@ int diskFull(const QString& folder) {
     if (store.pendingCount() != 2) return failed("the checks were not kept back");
     if (checksIn(store.read()) != 3) return failed("the kept-back checks are not shown");
     if (UserNotices::all().size() != 1) return failed("the user was not told exactly once");
+    QString exportError;
+    if (store.exportCsv(folder + "/export.csv", &exportError)) return failed("an export to a full disk was reported as saved");
+    std::printf("export: %s\n", qPrintable(exportError));
     QFile::remove(folder + "/filler");
     if (!store.add(SampleChecks::answered(today, 40))) return failed("no check was written once space was back");
     if (store.pendingCount() != 0) return failed("kept-back checks stayed back");
@@ -67,9 +80,35 @@ int diskFull(const QString& folder) {
   return 0;
 }
 
+int exportRefused(const QString& folder) {
+  ProgressStore store(folder + "/progress.sqlite");
+  if (!store.add(SampleChecks::answered(QDate::currentDate(), 50))) return failed("the check was not written");
+  QString error;
+  if (store.exportCsv(folder + "/history.csv", &error)) return failed("an export that could not replace the file was reported as saved");
+  std::printf("export: %s\n", qPrintable(error));
+  return error.isEmpty() ? failed("no reason given") : 0;
+}
+
+// The application object with its history open at `path` and `count` checks in it, run until
+// something ends it (the test sends it a signal); says whether the store was closed at the end.
+int session(int& argc, char** argv, const QString& path, int count) {
+  App app(argc, argv);
+  ProgressLink& link = ProgressLink::instance();
+  link.open(path);
+  for (int i = 0; i < count; ++i) link.record(SampleChecks::answered(QDate::currentDate(), 50));
+  if (link.store().pendingCount() != 0) return failed("checks were kept back");
+  std::printf("ready\n");
+  std::fflush(stdout);
+  const int code = app.exec();
+  std::printf("ended with the store %s\n", link.isOpen() ? "open" : "closed");
+  return link.isOpen() ? 1 : code;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc == 4 && std::strcmp(argv[1], "session") == 0)
+    return session(argc, argv, QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   const QString mode = args.value(1);
@@ -88,6 +127,7 @@ int main(int argc, char* argv[]) {
     ::raise(SIGKILL);
   }
   if (mode == "full" && args.size() == 3) return diskFull(args[2]);
-  std::fprintf(stderr, "usage: progress_store_writer add FILE COUNT SCORE | kill FILE SCORE | full FOLDER\n");
+  if (mode == "export" && args.size() == 3) return exportRefused(args[2]);
+  std::fprintf(stderr, "usage: progress_store_writer add FILE COUNT SCORE | kill FILE SCORE | full FOLDER | export FOLDER | session FILE COUNT\n");
   return 2;
 }

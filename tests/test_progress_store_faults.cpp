@@ -1,6 +1,7 @@
 // The history file's faults, each on real files in a temporary folder: a folder that cannot be
-// written, a damaged file, a newer version's file, a full disk, two processes writing at once, a
-// process killed right after a check. The application goes on in each, and the user is told once.
+// written, a damaged file, a newer version's file, a full disk, a check the file refuses, an export
+// that cannot replace its file, two processes writing at once, a process killed right after a check.
+// The application goes on in each, and the user is told once.
 #include "HelperChecks.h"
 #include "SampleChecks.h"
 #include "history/ProgressStore.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -74,6 +76,8 @@ class ProgressStoreFaultsTest : public QObject {
   void aNewerVersionsFileIsShownUntouched();
   void anEarlierFileInAFolderThatCannotBeWrittenIsShown();
   void aFullDiskKeepsTheCheckUntilThereIsRoom();
+  void aRefusedCheckIsUndoneAndSavedWithTheNext();
+  void anExportThatCannotReplaceTheFileFails();
   void twoProcessesWritingAtOnceKeepEveryCheck();
   void aCheckSurvivesTheProcessKilledRightAfter();
 
@@ -115,6 +119,11 @@ void ProgressStoreFaultsTest::aFolderThatCannotBeWritten() {
     QVERIFY(!store.add(SampleChecks::answered(kDay, 75)));
     QCOMPARE(store.pendingCount(), 2);
     QCOMPARE(store.read().days, (std::vector<DayTotals>{{kDay, 2, 100, 0, 0, 2, 0}}));
+    // The answers of the kept-back checks count too (the confusions are drawn from them).
+    std::vector<AnswerCount> twice = AnswerTally::countAnswers(SampleChecks::answered(kDay));
+    QVERIFY(!twice.empty());
+    for (AnswerCount& entry : twice) entry.count *= 2;
+    QCOMPARE(store.read().answers, twice);
     QVERIFY(store.problem().contains(reason));
   }
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -232,6 +241,54 @@ void ProgressStoreFaultsTest::aFullDiskKeepsTheCheckUntilThereIsRoom() {
   if (process.exitCode() == 77 || output.contains("unshare:")) QSKIP(qPrintable("no file system of its own here: " + output));
   QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
   QVERIFY2(output.contains("problem: the disk is full"), qPrintable(output));
+}
+
+void ProgressStoreFaultsTest::anExportThatCannotReplaceTheFileFails() {
+  // A file mounted over the export's path (in a mount namespace of the writer's own): everything is
+  // written, and only the last step, putting the new file in the old one's place, fails.
+  const QString unshare = QStandardPaths::findExecutable("unshare");
+  if (unshare.isEmpty()) QSKIP("unshare is not installed");
+  const QString folder = dir_->filePath("export");
+  QVERIFY(QDir().mkpath(folder));
+  CHECKED(writeBytes(folder + "/history.csv", "the learner's own file"));
+  CHECKED(writeBytes(folder + "/over.csv", "mounted over it"));
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(unshare, {"-rm", "sh", "-c", "mount --bind \"$0/over.csv\" \"$0/history.csv\" || exit 77; exec \"$1\" export \"$0\"",
+                          folder, writer()});
+  QVERIFY(process.waitForFinished(kProcessWaitMs));
+  const QString output = QString::fromLocal8Bit(process.readAll());
+  if (process.exitCode() == 77 || output.contains("unshare:")) QSKIP(qPrintable("no mount namespace here: " + output));
+  QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
+  QCOMPARE(bytesOf(folder + "/history.csv"), QByteArray("the learner's own file"));
+  QCOMPARE(QDir(folder).entryList({"history.csv.*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+void ProgressStoreFaultsTest::aRefusedCheckIsUndoneAndSavedWithTheNext() {
+  CHECKED(makeHistory(path(), 1));
+  ProgressStore store(path());
+  {
+    // Another connection that does not wait: a write lock left behind fails it at once.
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test-refusal");
+    db.setDatabaseName(path());
+    db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+    QVERIFY(db.open());
+    QSqlQuery query(db);
+    QVERIFY2(query.exec("CREATE TRIGGER refuse BEFORE INSERT ON checks WHEN NEW.score = 13 "
+                        "BEGIN SELECT RAISE(ABORT, 'refused for the test'); END"),
+             qPrintable(query.lastError().text()));
+    QVERIFY(!store.add(SampleChecks::answered(kDay, 13)));
+    QCOMPARE(store.pendingCount(), 1);
+    QVERIFY2(store.problem().contains("refused for the test"), qPrintable(store.problem()));
+    // The failed write was undone: the file is free for others at once.
+    QVERIFY2(query.exec("DROP TRIGGER refuse"), qPrintable(query.lastError().text()));
+  }
+  QSqlDatabase::removeDatabase("test-refusal");
+  // The next check is saved, and the one kept back with it.
+  QVERIFY2(store.add(SampleChecks::answered(kDay, 20)), qPrintable(store.problem()));
+  QCOMPARE(store.pendingCount(), 0);
+  ProgressStore again(path());
+  QCOMPARE(again.read().days, (std::vector<DayTotals>{{kDay, 3, 0 + 13 + 20, 0, 0, 3, 0}}));
 }
 
 void ProgressStoreFaultsTest::twoProcessesWritingAtOnceKeepEveryCheck() {

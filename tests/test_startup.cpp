@@ -2,6 +2,7 @@
 #include "MainWindowControls.h"
 #include "RecordingPlayer.h"
 #include "app/App.h"
+#include "app/ProgressLink.h"
 #include "app/StartupScreen.h"
 #include "controls/PictureCanvas.h"
 #include "mainwindow/IntMenu.h"
@@ -39,6 +40,28 @@ bool closingQuits(QPointer<Window1> w) {
   return !timedOut && w.isNull();
 }
 
+// A press on the splash queued before the splash shows (a click already waiting when the window
+// appears): showing and painting the splash deliver it.
+class PressQueuedBeforeShow : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent*) override {
+    auto* splash = qobject_cast<StartupScreen*>(watched);
+    if (!splash) return false;
+    if (!queued_ && !splash->isVisible()) {
+      queued_ = true;
+      const QPointF at(100, 100);
+      QCoreApplication::postEvent(splash, new QMouseEvent(QEvent::MouseButtonPress, at, splash->mapToGlobal(at),
+                                                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+      QCoreApplication::postEvent(splash, new QMouseEvent(QEvent::MouseButtonRelease, at, splash->mapToGlobal(at),
+                                                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    }
+    return false;
+  }
+
+ private:
+  bool queued_ = false;
+};
+
 }  // namespace
 
 class StartupTest : public QObject {
@@ -54,6 +77,7 @@ class StartupTest : public QObject {
   void splashStaysItsFourSeconds();
   void timerFiringEarlyWaitsOutTheSplash();
   void noticeLeavesTheMainWindowClosable();
+  void pressQueuedBeforeTheSplashShowsStillOpensTheHistory();
 };
 
 void StartupTest::cleanup() {
@@ -180,6 +204,29 @@ void StartupTest::noticeLeavesTheMainWindowClosable() {
   QVERIFY(QApplication::activeModalWidget() == nullptr);
   QVERIFY(closingQuits(w));
   QVERIFY(notice.isNull());
+}
+
+void StartupTest::pressQueuedBeforeTheSplashShowsStillOpensTheHistory() {
+  UserNotices::clearForTests();
+  UserNotices::setListener(nullptr);  // the hand-over alone sets it
+  ProgressLink::instance().close();
+  UserNotices::report(QStringLiteral("test/early"), QStringLiteral("No sound: told before the splash."));
+  PressQueuedBeforeShow press;
+  qApp->installEventFilter(&press);
+  QPointer<StartupScreen> splash = App::startUp(60000);
+  qApp->removeEventFilter(&press);
+  // Handed over at the press: the main window is up, the splash on its way out.
+  QVERIFY(Window1::existing() && Window1::existing()->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 5000);
+  // What was told before is shown, and the history is opened.
+  QPointer<QMessageBox> notice;
+  QTRY_VERIFY_WITH_TIMEOUT((notice = Window1::existing()->findChild<QMessageBox*>()), 5000);
+  QCOMPARE(notice->text(), QString("No sound: told before the splash."));
+  QTRY_VERIFY_WITH_TIMEOUT(ProgressLink::instance().isOpen(), 5000);
+  // A report made later still reaches the user.
+  UserNotices::report(QStringLiteral("test/late"), QStringLiteral("No sound: told after the hand-over."));
+  QTRY_VERIFY_WITH_TIMEOUT(Window1::existing()->findChildren<QMessageBox*>().size() == 2, 5000);
+  ProgressLink::instance().close();
 }
 
 QTEST_MAIN(StartupTest)

@@ -1,0 +1,81 @@
+// A session ended from outside (a logout or shutdown sends SIGTERM, a terminal SIGINT or SIGHUP):
+// the application ends as its Quit command does, and the history file alone, without its log,
+// holds every check, both while the application runs and after it has gone. A backup or a move of
+// that one file carries the whole history.
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+constexpr int kProcessWaitMs = 120000;
+
+QString writer() { return QStringLiteral(PROGRESS_STORE_WRITER); }
+
+// The checks in a copy of `file` alone (its -wal and -shm left behind), opened fresh; -1 when the
+// copy holds no history at all.
+int checksInCopyOf(const QString& file, const QString& copy) {
+  QFile::remove(copy);
+  if (!QFile::copy(file, copy)) return -2;
+  int count = -1;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test-copy");
+    db.setDatabaseName(copy);
+    QSqlQuery query(db);
+    if (db.open() && query.exec("SELECT count(*) FROM checks") && query.next()) count = query.value(0).toInt();
+  }
+  QSqlDatabase::removeDatabase("test-copy");
+  return count;
+}
+
+}  // namespace
+
+class SessionEndTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void theFileAloneHoldsEveryCheck_data();
+  void theFileAloneHoldsEveryCheck();
+};
+
+void SessionEndTest::theFileAloneHoldsEveryCheck_data() {
+  QTest::addColumn<int>("signal");
+  QTest::newRow("SIGTERM (logout, shutdown)") << int(SIGTERM);
+  QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT);
+  QTest::newRow("SIGHUP (terminal closed)") << int(SIGHUP);
+}
+
+void SessionEndTest::theFileAloneHoldsEveryCheck() {
+  QFETCH(int, signal);
+  constexpr int kChecks = 40;
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString path = dir.filePath("vantelo/progress.sqlite");
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  process.setProcessEnvironment(environment);
+  process.start(writer(), {"session", path, QString::number(kChecks)});
+  QByteArray output;
+  while (!output.contains("ready\n") && process.waitForReadyRead(kProcessWaitMs)) output += process.readAll();
+  QVERIFY2(output.contains("ready\n"), output.constData());
+
+  // The log is folded in off the window's thread, moments after each check.
+  QTRY_COMPARE_WITH_TIMEOUT(checksInCopyOf(path, dir.filePath("copy-while-running.sqlite")), kChecks, 10000);
+
+  ::kill(pid_t(process.processId()), signal);
+  QVERIFY(process.waitForFinished(kProcessWaitMs));
+  output += process.readAll();
+  QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, output.constData());
+  QVERIFY2(output.contains("ended with the store closed"), output.constData());
+  // Closed cleanly: the log was folded into the file and removed.
+  QVERIFY(!QFileInfo::exists(path + "-wal"));
+  QCOMPARE(checksInCopyOf(path, dir.filePath("copy-after.sqlite")), kChecks);
+}
+
+QTEST_GUILESS_MAIN(SessionEndTest)
+#include "test_session_end.moc"
