@@ -24,6 +24,8 @@ ProgressLink::ProgressLink(QObject* parent) : QObject(parent) {
                                         QStringLiteral("CSV files (*.csv)"));
   };
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, this, &ProgressLink::close);
+  watch_.setInterval(kWatchMs);
+  QObject::connect(&watch_, &QTimer::timeout, this, &ProgressLink::watchWindow);
 }
 
 void ProgressLink::open(const QString& path) {
@@ -72,14 +74,25 @@ QString ProgressLink::readOnlyNote() {
 }
 
 void ProgressLink::refreshWindow() {
-  if (ProgressWindow* window = ProgressWindow::existing())
-    window->setData(store().read(), QDate::currentDate(), readOnlyNote());
+  ProgressWindow* window = ProgressWindow::existing();
+  if (!window) return;
+  shownDay_ = clock().date();
+  window->setData(store().read(), shownDay_, readOnlyNote());
 }
 
 void ProgressLink::showProgress() {
   ProgressWindow* window = ProgressWindow::instance();
-  window->setData(store().read(), QDate::currentDate(), readOnlyNote());
+  refreshWindow();
   window->bringUp();
+  watch_.start();
+}
+
+void ProgressLink::watchWindow() {
+  if (!ProgressWindow::existing()) return watch_.stop();
+  if (!store_) return;  // closed: nothing to look at, and none to open here
+  // The day is looked at each time rather than timed to midnight: a timer's clock stands still
+  // while the computer sleeps.
+  if (store_->changedElsewhere() || clock().date() != shownDay_) refreshWindow();
 }
 
 QString ProgressLink::suggestedExportPath(const QDate& today) {
@@ -91,7 +104,7 @@ QString ProgressLink::suggestedExportPath(const QDate& today) {
 
 void ProgressLink::exportHistory() {
   QWidget* parent = dialogParent();
-  const QString file = askExportPath(parent, suggestedExportPath(QDate::currentDate()));
+  const QString file = askExportPath(parent, suggestedExportPath(clock().date()));
   if (file.isEmpty()) return;  // cancelled
   QString error;
   if (store().exportCsv(file, &error)) return;

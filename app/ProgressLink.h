@@ -3,8 +3,10 @@
 #include "history/ProgressStore.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -21,6 +23,8 @@ class ProgressLink : public QObject {
   // How long after the main window appears the store is opened: reading the file must not hold up
   // the window's first paint.
   static constexpr int kOpenDelayMs = 250;
+  // How often an open Progress window looks whether another copy changed the file or the day turned.
+  static constexpr int kWatchMs = 1000;
 
   // The link, made on first use and kept until the application goes.
   static ProgressLink& instance();
@@ -47,6 +51,9 @@ class ProgressLink : public QObject {
   // dialog unless replaced.
   std::function<QString(QWidget* parent, const QString& suggested)> askExportPath;
 
+  // The local time, which says what "today" is; replaced in tests.
+  std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+
   // "vantelo-history-<day>.csv" in the user's documents folder.
   static QString suggestedExportPath(const QDate& today);
   // Why the history cannot grow, for the Progress window; empty while checks are kept.
@@ -56,8 +63,13 @@ class ProgressLink : public QObject {
   explicit ProgressLink(QObject* parent);
   // The open Progress window shows the store's history as it is now.
   void refreshWindow();
+  // While the Progress window is open: refreshes it when another copy of Vantelo changed the file
+  // (its checks, its Forget) or a new day began. Reads the history only then.
+  void watchWindow();
   static QWidget* dialogParent();
 
   std::unique_ptr<ProgressStore> store_;
   std::vector<CheckRecord> early_;  // recorded before a store was open
+  QTimer watch_;
+  QDate shownDay_;  // "today" as the Progress window shows it
 };

@@ -77,6 +77,9 @@ struct ProgressStore::Impl {
     connection.reset();
   }
   bool writePending(QSqlError* error);
+  // SQLite's count of commits by other connections; -1 without a file or on failure.
+  qint64 dataVersion() const;
+  qint64 versionRead = -1;  // dataVersion() as of the last read()
 };
 
 void ProgressStore::Impl::open() {
@@ -235,6 +238,8 @@ bool ProgressStore::add(const CheckRecord& check) {
 
 ProgressData ProgressStore::read() const {
   ProgressData data;
+  // Taken before the rows: a commit made while they are read shows as a change at the next look.
+  impl_->versionRead = impl_->dataVersion();
   if (impl_->connection) {
     const QSqlDatabase& db = impl_->connection->db();
     // Days come as Julian day numbers and kinds as 0/1, so that no row is parsed from text here.
@@ -317,4 +322,15 @@ bool ProgressStore::forget(QString* error) {
   SqlSteps::exec(db, QStringLiteral("ROLLBACK"), nullptr);
   if (error) *error = QStringLiteral("The history could not be deleted (%1).").arg(why(failure));
   return false;
+}
+
+qint64 ProgressStore::Impl::dataVersion() const {
+  if (!connection) return -1;
+  const QVariant version = SqlSteps::value(connection->db(), QStringLiteral("PRAGMA data_version"), nullptr);
+  return version.isValid() ? version.toLongLong() : -1;
+}
+
+bool ProgressStore::changedElsewhere() const {
+  const qint64 version = impl_->dataVersion();
+  return version >= 0 && version != impl_->versionRead;
 }

@@ -46,6 +46,9 @@ class ProgressStore {
 
   // The history summed per day, the checks kept back included.
   ProgressData read() const;
+  // True when another connection (another copy of Vantelo) has changed the file since the last
+  // read(). One pragma that reads no table: cheap enough to ask on a timer.
+  bool changedElsewhere() const;
 
   // Writes every check (the kept-back ones included) as CSV to `file`. On failure `error` says why.
   bool exportCsv(const QString& file, QString* error) const;

@@ -153,6 +153,15 @@ int main(int argc, char* argv[]) {
     answerRows = data.answers.size();
   }
 
+  // The open window's look each second for another copy's changes, when there are none.
+  std::vector<double> looks;
+  for (int i = 0; i < 200; ++i) {
+    QElapsedTimer clock;
+    clock.start();
+    if (store.changedElsewhere()) std::fprintf(stderr, "a change seen where there was none\n");
+    looks.push_back(clock.nsecsElapsed() / 1e6);
+  }
+
   std::mt19937 random(11);
   std::vector<double> addTimes;
   int written = 0;
@@ -171,6 +180,7 @@ int main(int argc, char* argv[]) {
   std::printf("  Show Progress to window painted, again        %8.2f ms (median of %zu)\n", at(again, 0.5), again.size());
   std::printf("  read() of the history                         %8.2f ms (median of %zu; %zu days, %zu answer counts)\n",
               at(reads, 0.5), reads.size(), days, answerRows);
+  std::printf("  look for another copy's changes, none          %8.3f ms (median of %zu)\n", at(looks, 0.5), looks.size());
   std::printf("  add() of a check on the GUI thread            %8.3f / %.3f / %.3f ms (median / p99 / worst of %d, %d written)\n",
               at(addTimes, 0.5), at(addTimes, 0.99), at(addTimes, 1.0), adds, written);
   std::printf("  resident memory, window opened                %8.1f -> %.1f MiB (%+.1f MiB)\n", memoryBefore, memoryAfter,
@@ -180,6 +190,8 @@ int main(int argc, char* argv[]) {
                   QStringLiteral("%1 / %2 ms").arg(first, 0, 'f', 2).arg(at(again, 0.5), 0, 'f', 2));
   BenchTable::row(QStringLiteral("history read for the Progress window, %1").arg(checks),
                   QStringLiteral("%1 ms").arg(at(reads, 0.5), 0, 'f', 2));
+  BenchTable::row(QStringLiteral("the open Progress window's look for another copy's changes, none made, %1").arg(checks),
+                  QStringLiteral("%1 ms").arg(at(looks, 0.5), 0, 'f', 3));
   BenchTable::row(QStringLiteral("a Check's add() to the history on the GUI thread, %1: median / p99 / worst").arg(checks),
                   BenchTable::spread(at(addTimes, 0.5), at(addTimes, 0.99), at(addTimes, 1.0)));
   // The whole process, so that a run with one check stored shows what the history itself costs.

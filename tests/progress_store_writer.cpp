@@ -1,5 +1,6 @@
 // A second process on a history file, for the store's fault tests:
 //   progress_store_writer add FILE COUNT SCORE   adds COUNT checks, each scored SCORE; exit 0 if all were written
+//   progress_store_writer forget FILE            deletes every check, as Forget History does; exit 0 if done
 //   progress_store_writer kill FILE SCORE        adds one check, then dies by SIGKILL at once
 //   progress_store_writer full FOLDER            on a small file system of its own at FOLDER: fills it,
 //                                                checks that a check is kept back and told once and that
@@ -120,6 +121,12 @@ int main(int argc, char* argv[]) {
     std::printf("%d of %d written%s%s\n", written, count, store.problem().isEmpty() ? "" : ": ", qPrintable(store.problem()));
     return written == count ? 0 : 1;
   }
+  if (mode == "forget" && args.size() == 3) {
+    ProgressStore store(args[2]);
+    QString error;
+    if (!store.forget(&error)) return failed(qPrintable(error));
+    return 0;
+  }
   if (mode == "kill" && args.size() == 4) {
     ProgressStore store(args[2]);
     if (!store.add(SampleChecks::answered(QDate::currentDate(), args[3].toDouble()))) return failed("add");
@@ -128,6 +135,6 @@ int main(int argc, char* argv[]) {
   }
   if (mode == "full" && args.size() == 3) return diskFull(args[2]);
   if (mode == "export" && args.size() == 3) return exportRefused(args[2]);
-  std::fprintf(stderr, "usage: progress_store_writer add FILE COUNT SCORE | kill FILE SCORE | full FOLDER | export FOLDER | session FILE COUNT\n");
+  std::fprintf(stderr, "usage: progress_store_writer add FILE COUNT SCORE | forget FILE | kill FILE SCORE | full FOLDER | export FOLDER | session FILE COUNT\n");
   return 2;
 }
