@@ -5,6 +5,7 @@
 #include "history/CheckWriter.h"
 #include "history/HistoryConnection.h"
 #include "history/HistoryFile.h"
+#include "history/LayoutCheck.h"
 #include "history/ProgressSchema.h"
 #include "history/SqlSteps.h"
 #include "platform/UserNotices.h"
@@ -30,12 +31,6 @@ bool pagesReadable(const QSqlDatabase& db, QSqlError* error) {
          SqlSteps::value(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'answer_counts'"), error).isValid();
 }
 
-QString why(const QSqlError& error) {
-  if (SqlSteps::isFull(error)) return QStringLiteral("the disk is full");
-  const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-  return text.isEmpty() ? QStringLiteral("unknown error") : text;
-}
-
 void addToDay(std::vector<DayTotals>& days, const CheckRecord& check) {
   auto at = std::lower_bound(days.begin(), days.end(), check.localDay,
                              [](const DayTotals& d, const QDate& day) { return d.day < day; });
@@ -48,6 +43,17 @@ void addToDay(std::vector<DayTotals>& days, const CheckRecord& check) {
   }
 }
 
+// The names a file moved aside gets: "progress.sqlite.damaged-2026-12-13".
+const QString kDamaged = QStringLiteral("damaged");
+const QString kNotOurs = QStringLiteral("not-vantelo");
+
+// How long a check waits for another connection's write lock. A check in the window must not wait
+// for another program: within a frame, long enough for another copy's check to be written, and a
+// check that still finds the file busy is kept back and written later.
+constexpr int kCheckBusyTimeoutMs = 10;
+// A lock held at one try may be another copy's check; held at the next, the user hears of it.
+constexpr int kBusyTriesBeforeTelling = 2;
+
 }  // namespace
 
 struct ProgressStore::Impl {
@@ -58,9 +64,12 @@ struct ProgressStore::Impl {
   std::unique_ptr<HistoryConnection> connection;
   std::unique_ptr<CheckWriter> writer;
   std::vector<CheckRecord> pending;
+  int busyTries = 0;  // writes in a row that found the file busy
 
   void open();
   void openInFolderNotWritable(const QString& reason);
+  void openOverNotAFile();
+  void tellMovedAside(const QString& label, const QString& movedTo, const QSqlError& found);
   void openNewer(std::unique_ptr<HistoryConnection> readOnly);
   bool openWritable(QSqlError* error);
   void close() {
@@ -76,10 +85,15 @@ void ProgressStore::Impl::open() {
     openInFolderNotWritable(reason);
     return;
   }
+  if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
+    openOverNotAFile();
+    return;
+  }
   QSqlError error;
-  bool damaged = false;
+  QString label;  // why the file is moved aside, when it is
   if (QFileInfo::exists(path)) {
-    // Looked at read-only first: a newer version's file is never opened for writing.
+    // Looked at read-only first: nothing is written to a file before it is known to be ours, and a
+    // newer version's file is never opened for writing.
     auto probe = std::make_unique<HistoryConnection>(path, HistoryConnection::Mode::ReadOnly);
     const int version = probe->isOpen() ? ProgressSchema::version(probe->db(), &error) : -1;
     if (!probe->isOpen()) error = probe->error();
@@ -87,30 +101,65 @@ void ProgressStore::Impl::open() {
       openNewer(std::move(probe));
       return;
     }
-    damaged = SqlSteps::isDamage(error) || (version >= 0 && !pagesReadable(probe->db(), &error) && SqlSteps::isDamage(error));
+    if (version >= 0) {
+      const LayoutCheck::Verdict verdict = LayoutCheck::judge(probe->db(), version, &error);
+      if (verdict == LayoutCheck::Verdict::NotOurs) label = kNotOurs;
+      else if (verdict == LayoutCheck::Verdict::Ours && !pagesReadable(probe->db(), &error) && SqlSteps::isDamage(error))
+        label = kDamaged;
+    }
+    if (SqlSteps::isDamage(error)) label = kDamaged;
   }
   // A file found damaged only once opened for writing is moved aside as well.
-  if (damaged || (!openWritable(&error) && SqlSteps::isDamage(error))) {
+  if (!label.isEmpty() || (!openWritable(&error) && SqlSteps::isDamage(error))) {
     close();
-    const QSqlError damage = error;
-    const QString movedTo = HistoryFile::moveAside(path, QDate::currentDate(), &reason);
+    if (label.isEmpty()) label = kDamaged;
+    const QSqlError found = error;
+    const QString movedTo = HistoryFile::moveAside(path, label, QDate::currentDate(), &reason);
     if (!movedTo.isEmpty() && openWritable(&error)) {
-      UserNotices::report(QStringLiteral("progress-damaged"),
-                          QStringLiteral("The progress file %1 was damaged. It has been moved aside as %2 (nothing was "
-                                         "deleted) and a new history has been started.")
-                              .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(movedTo)),
-                          why(damage));
+      tellMovedAside(label, movedTo, found);
       return;
     }
-    if (movedTo.isEmpty()) error = QSqlError(QStringLiteral("it is damaged and could not be moved aside: %1").arg(reason));
+    if (movedTo.isEmpty())
+      error = QSqlError(QStringLiteral("it is %1 and could not be moved aside (%2)")
+                            .arg(label == kDamaged ? QStringLiteral("damaged") : QStringLiteral("another program's file"), reason));
   }
   if (state == State::Writable) return;
   close();
-  problem = QStringLiteral("the file %1 cannot be opened (%2)").arg(QDir::toNativeSeparators(path), why(error));
+  problem = QStringLiteral("the file %1 cannot be opened: %2").arg(QDir::toNativeSeparators(path), SqlSteps::inPlainWords(error));
   UserNotices::report(QStringLiteral("progress-open"),
-                      QStringLiteral("Progress will not be kept: %1. Checks of this run are shown until Vantelo "
-                                     "closes.").arg(problem),
+                      QStringLiteral("Progress will not be kept: %1. The file is left as it is. Checks of this run are "
+                                     "shown until Vantelo closes; export them from the Progress menu to keep them, and "
+                                     "restart Vantelo once the file can be used.").arg(problem),
                       error.text());
+}
+
+void ProgressStore::Impl::tellMovedAside(const QString& label, const QString& movedTo, const QSqlError& found) {
+  const QString shown = QDir::toNativeSeparators(path);
+  const QString aside = QDir::toNativeSeparators(movedTo);
+  if (label == kDamaged) {
+    UserNotices::report(QStringLiteral("progress-damaged"),
+                        QStringLiteral("The progress file %1 was damaged. It has been moved aside as %2 (nothing was "
+                                       "deleted) and a new history has been started. You may keep or delete the moved "
+                                       "file: Vantelo no longer reads it.").arg(shown, aside),
+                        found.text());
+  } else {
+    UserNotices::report(QStringLiteral("progress-foreign"),
+                        QStringLiteral("The file %1 is not a Vantelo progress file: it holds another program's data. It "
+                                       "has been moved aside unchanged as %2 and a new history has been started. If "
+                                       "another program needs that file, move it back where that program expects it.")
+                            .arg(shown, aside));
+  }
+}
+
+void ProgressStore::Impl::openOverNotAFile() {
+  const QString shown = QDir::toNativeSeparators(path);
+  const bool folder = QFileInfo(path).isDir();
+  problem = QStringLiteral("%1 is %2, not a progress file").arg(shown, folder ? QStringLiteral("a folder") : QStringLiteral("a device or a pipe"));
+  UserNotices::report(QStringLiteral("progress-not-a-file"),
+                      QStringLiteral("Progress will not be kept: %1. It is left as it is. Checks of this run are shown "
+                                     "until Vantelo closes; export them from the Progress menu to keep them. To keep "
+                                     "progress, move %2 elsewhere and restart Vantelo.")
+                          .arg(problem, folder ? QStringLiteral("that folder") : QStringLiteral("it")));
 }
 
 void ProgressStore::Impl::openInFolderNotWritable(const QString& reason) {
@@ -160,6 +209,8 @@ bool ProgressStore::Impl::openWritable(QSqlError* error) {
       !SqlSteps::exec(db, QStringLiteral("PRAGMA wal_autocheckpoint = 0"), error) ||
       !ProgressSchema::upgrade(db, error) || !pagesReadable(db, error))
     return false;
+  // Opening may wait for another copy's upgrade step; from here on nothing waits for long.
+  if (!SqlSteps::exec(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(kCheckBusyTimeoutMs), error)) return false;
   writer = std::make_unique<CheckWriter>(db);
   if (!writer->prepare()) {
     *error = writer->lastError();
@@ -205,17 +256,34 @@ int ProgressStore::pendingCount() const { return int(impl_->pending.size()); }
 
 bool ProgressStore::add(const CheckRecord& check) {
   impl_->pending.push_back(check);
+  return writePending();
+}
+
+bool ProgressStore::writePending() {
   if (impl_->state != State::Writable) return false;
+  if (impl_->pending.empty()) return true;
   QSqlError error;
   if (impl_->writePending(&error)) {
     impl_->problem.clear();
+    impl_->busyTries = 0;
     return true;
   }
-  impl_->problem = why(error);
+  impl_->problem = SqlSteps::inPlainWords(error);
+  const QString shown = QDir::toNativeSeparators(impl_->path);
+  if (SqlSteps::isBusy(error)) {
+    if (++impl_->busyTries < kBusyTriesBeforeTelling) return false;
+    UserNotices::report(QStringLiteral("progress-busy"),
+                        QStringLiteral("Another program is writing to the progress file %1, so new checks are kept back "
+                                       "for now. They are kept in memory and saved on their own as soon as the file is "
+                                       "free. If this lasts, close the other program (or the other copy of Vantelo).")
+                            .arg(shown),
+                        error.text());
+    return false;
+  }
   UserNotices::report(QStringLiteral("progress-write"),
-                      QStringLiteral("A check could not be saved in %1 (%2). It is kept until Vantelo closes and "
-                                     "saved with the next check once writing works again.")
-                          .arg(QDir::toNativeSeparators(impl_->path), impl_->problem),
+                      QStringLiteral("A check could not be saved in %1: %2. It is kept in memory and saved with the next "
+                                     "check once writing works again. Until then, export the history from the Progress "
+                                     "menu to keep it.").arg(shown, impl_->problem),
                       error.text());
   return false;
 }
@@ -258,9 +326,14 @@ ProgressData ProgressStore::read() const {
 }
 
 bool ProgressStore::exportCsv(const QString& file, QString* error) const {
+  const QString refused = HistoryFile::notAFileToWrite(file);
+  if (!refused.isEmpty()) {
+    if (error) *error = refused;
+    return false;
+  }
   QSaveFile out(file);
-  const auto fail = [&](const QString& text) {
-    if (error) *error = text;
+  const auto fail = [&](const QString& why) {
+    if (error) *error = QStringLiteral("Nothing was written: %1. Your history is unchanged; choose another place.").arg(why);
     out.cancelWriting();
     return false;
   };
@@ -270,9 +343,9 @@ bool ProgressStore::exportCsv(const QString& file, QString* error) const {
     QSqlQuery checks(impl_->connection->db());
     checks.setForwardOnly(true);
     if (!checks.exec(QStringLiteral("SELECT %1 FROM checks ORDER BY id").arg(CheckColumns::list())))
-      return fail(why(checks.lastError()));
+      return fail(SqlSteps::inPlainWords(checks.lastError()));
     while (checks.next()) out.write(CheckCsv::line(CheckCsv::fields(CheckColumns::fromQuery(checks))).toUtf8());
-    if (checks.lastError().isValid()) return fail(why(checks.lastError()));
+    if (checks.lastError().isValid()) return fail(SqlSteps::inPlainWords(checks.lastError()));
   }
   for (const CheckRecord& check : impl_->pending) out.write(CheckCsv::line(CheckCsv::fields(check)).toUtf8());
   if (out.error() != QFileDevice::NoError) return fail(out.errorString());
@@ -283,7 +356,7 @@ bool ProgressStore::exportCsv(const QString& file, QString* error) const {
 bool ProgressStore::forget(QString* error) {
   impl_->pending.clear();
   if (impl_->state == State::ReadOnly) {
-    if (error) *error = QStringLiteral("The history cannot be changed: %1.").arg(impl_->problem);
+    if (error) *error = QStringLiteral("Nothing was deleted: %1, so it is shown but not changed.").arg(impl_->problem);
     return false;
   }
   if (impl_->state != State::Writable) return true;
@@ -295,6 +368,7 @@ bool ProgressStore::forget(QString* error) {
       SqlSteps::exec(db, QStringLiteral("COMMIT"), &failure))
     return true;
   SqlSteps::exec(db, QStringLiteral("ROLLBACK"), nullptr);
-  if (error) *error = QStringLiteral("The history could not be deleted (%1).").arg(why(failure));
+  if (error)
+    *error = QStringLiteral("Nothing was deleted: %1. Your history is as it was; try again later.").arg(SqlSteps::inPlainWords(failure));
   return false;
 }
