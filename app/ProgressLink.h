@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class QTimer;
 class QWidget;
 class Window1;
 
@@ -21,6 +22,8 @@ class ProgressLink : public QObject {
   // How long after the main window appears the store is opened: reading the file must not hold up
   // the window's first paint.
   static constexpr int kOpenDelayMs = 250;
+  // How often checks kept back (the file busy, the disk full) are tried again while there are any.
+  static constexpr int kRetryMs = 3000;
 
   // The link, made on first use and kept until the application goes.
   static ProgressLink& instance();
@@ -56,8 +59,11 @@ class ProgressLink : public QObject {
   explicit ProgressLink(QObject* parent);
   // The open Progress window shows the store's history as it is now.
   void refreshWindow();
+  // Tries the kept-back checks again in a while, while there are any.
+  void retryLater();
   static QWidget* dialogParent();
 
   std::unique_ptr<ProgressStore> store_;
   std::vector<CheckRecord> early_;  // recorded before a store was open
+  QTimer* retry_;
 };
