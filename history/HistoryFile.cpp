@@ -66,6 +66,20 @@ QString moveAside(const QString& path, const QString& label, const QDate& day, Q
   return target;
 }
 
+QStringList companionsPresent(const QString& path) {
+  QStringList present;
+  for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+    if (QFileInfo::exists(path + suffix)) present << suffix;
+  return present;
+}
+
+void removeCompanionsMadeByReading(const QString& path, const QStringList& before) {
+  const QString wal = path + QStringLiteral("-wal");
+  if (before.contains(QStringLiteral("-wal")) || !QFileInfo::exists(wal) || QFileInfo(wal).size() != 0) return;
+  QFile::remove(wal);
+  if (!before.contains(QStringLiteral("-shm"))) QFile::remove(path + QStringLiteral("-shm"));
+}
+
 QString notAFileToWrite(const QString& file) {
   struct stat info {};
   // stat, not lstat: a link to a regular file is written through, as the file dialog expects.

@@ -91,6 +91,7 @@ void ProgressStore::Impl::open() {
   }
   QSqlError error;
   QString label;  // why the file is moved aside, when it is
+  const QStringList companions = HistoryFile::companionsPresent(path);
   if (QFileInfo::exists(path)) {
     // Looked at read-only first: nothing is written to a file before it is known to be ours, and a
     // newer version's file is never opened for writing.
@@ -109,6 +110,7 @@ void ProgressStore::Impl::open() {
     }
     if (SqlSteps::isDamage(error)) label = kDamaged;
   }
+  if (!label.isEmpty()) HistoryFile::removeCompanionsMadeByReading(path, companions);
   // A file found damaged only once opened for writing is moved aside as well.
   if (!label.isEmpty() || (!openWritable(&error) && SqlSteps::isDamage(error))) {
     close();
