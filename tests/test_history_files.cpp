@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/types.h>
 
 namespace {
@@ -233,7 +234,8 @@ void HistoryFilesTest::exportWritesOnlyANewNameOrAFile_data() {
   QTest::newRow("an existing file") << "file" << "";
   QTest::newRow("a folder") << "folder" << "is a folder";
   QTest::newRow("a pipe") << "fifo" << "a device, a pipe or a socket";
-  QTest::newRow("a link to a device") << "device" << "a device, a pipe or a socket";
+  QTest::newRow("a device") << "device" << "a device, a pipe or a socket";
+  QTest::newRow("a link to a pipe") << "link" << "a device, a pipe or a socket";
 }
 
 void HistoryFilesTest::exportWritesOnlyANewNameOrAFile() {
@@ -252,9 +254,15 @@ void HistoryFilesTest::exportWritesOnlyANewNameOrAFile() {
     QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     kind = S_IFIFO;
   } else if (target == "device") {
-    if (!isKind("/dev/null", S_IFCHR)) QSKIP("no /dev/null here");
-    QVERIFY(QFile::link("/dev/null", file));
+    // A node of its own, like /dev/null: a fault here must not replace the system's.
+    if (::mknod(QFile::encodeName(file).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+      QSKIP("only root may make a device node");
     kind = S_IFCHR;
+  } else if (target == "link") {
+    const QString fifo = dir_->filePath("fifo-behind-link");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(QFile::link(fifo, file));
+    kind = S_IFIFO;
   }
   ProgressStore store(path());
   QVERIFY(store.add(SampleChecks::answered(kDay, 50)));
@@ -268,7 +276,7 @@ void HistoryFilesTest::exportWritesOnlyANewNameOrAFile() {
     QCOMPARE(csv.readAll().count('\n'), 2);  // the header and the check
   } else {
     QVERIFY2(error.contains(refusal) && error.contains("Nothing was written") && error.contains(file), qPrintable(error));
-    if (target == "device") QVERIFY(QFileInfo(file).isSymLink());
+    if (target == "link") QVERIFY(QFileInfo(file).isSymLink());
   }
 }
 
