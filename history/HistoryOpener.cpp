@@ -61,15 +61,16 @@ void HistoryOpener::openAt() {
     auto probe = std::make_unique<HistoryConnection>(path, HistoryConnection::Mode::ReadOnly);
     const int version = probe->isOpen() ? ProgressSchema::version(probe->db(), &error) : -1;
     if (!probe->isOpen()) error = probe->error();
-    if (version > ProgressSchema::kVersion) {
-      openNewer(std::move(probe));
-      return;
-    }
     if (version >= 0) {
       const LayoutCheck::Verdict verdict = LayoutCheck::judge(probe->db(), version, &error);
-      if (verdict == LayoutCheck::Verdict::NotOurs) label = kNotOurs;
-      else if (verdict == LayoutCheck::Verdict::Ours && !pagesReadable(probe->db(), &error) && SqlSteps::isDamage(error))
+      if (verdict == LayoutCheck::Verdict::NotOurs) {
+        label = kNotOurs;
+      } else if (version > ProgressSchema::kVersion) {
+        openNewer(std::move(probe));
+        return;
+      } else if (verdict == LayoutCheck::Verdict::Ours && !pagesReadable(probe->db(), &error) && SqlSteps::isDamage(error)) {
         label = kDamaged;
+      }
     }
     if (SqlSteps::isDamage(error)) label = kDamaged;
   }

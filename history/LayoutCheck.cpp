@@ -47,7 +47,8 @@ Verdict judge(const QSqlDatabase& file, int version, QSqlError* error) {
   Tables found;
   if (!readTables(file, &found, error)) return Verdict::Unreadable;
   if (found.isEmpty()) return Verdict::Ours;  // made but not yet set up: nothing of anyone's in it
-  if (version <= 0 || version > ProgressSchema::kVersion) return Verdict::NotOurs;
+  if (version <= 0) return Verdict::NotOurs;
+  const bool newer = version > ProgressSchema::kVersion;
   // What this build makes at that version, made in memory by the same steps.
   Tables expected;
   HistoryConnection reference(QStringLiteral(":memory:"), HistoryConnection::Mode::ReadWrite);
@@ -55,9 +56,18 @@ Verdict judge(const QSqlDatabase& file, int version, QSqlError* error) {
     *error = reference.error();
     return Verdict::Unreadable;
   }
-  if (!ProgressSchema::upgrade(reference.db(), error, version) || !readTables(reference.db(), &expected, error))
+  if (!ProgressSchema::upgrade(reference.db(), error, newer ? ProgressSchema::kVersion : version) ||
+      !readTables(reference.db(), &expected, error))
     return Verdict::Unreadable;
-  return found == expected ? Verdict::Ours : Verdict::NotOurs;
+  if (!newer) return found == expected ? Verdict::Ours : Verdict::NotOurs;
+  // A newer version may add tables and columns, but keeps those this build reads.
+  const auto names = [](QStringList columns) { return columns.replaceInStrings(QStringLiteral(" pk"), QString()); };
+  for (auto table = expected.cbegin(); table != expected.cend(); ++table) {
+    const QStringList there = names(found.value(table.key()));
+    for (const QString& column : names(table.value()))
+      if (!there.contains(column)) return Verdict::NotOurs;
+  }
+  return Verdict::Ours;
 }
 
 }  // namespace LayoutCheck

@@ -8,12 +8,13 @@
 namespace LayoutCheck {
 
 enum class Verdict {
-  Ours,       // no tables yet, or exactly the tables and columns this build makes at the file's version
+  Ours,       // no tables yet, or exactly the tables and columns this build makes at the file's
+              // version; for a newer version, at least those this build reads
   NotOurs,    // other tables, our table names with other columns, or tables under version 0
   Unreadable  // the tables could not be read to tell (`error` says why)
 };
 
-// `version` is the file's user_version, at most ProgressSchema::kVersion.
+// `version` is the file's user_version.
 Verdict judge(const QSqlDatabase& file, int version, QSqlError* error);
 
 }  // namespace LayoutCheck

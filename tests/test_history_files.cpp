@@ -132,6 +132,8 @@ void HistoryFilesTest::aFileNotOursIsMovedAsideUnchanged_data() {
       << false << QStringList{"CREATE TABLE contacts (name TEXT, phone TEXT)", "INSERT INTO contacts VALUES ('Ada', '555')"};
   QTest::newRow("another program's file, in WAL mode")
       << false << QStringList{"PRAGMA journal_mode = WAL", "CREATE TABLE notes (body TEXT)", "INSERT INTO notes VALUES ('x')"};
+  QTest::newRow("another program's tables, a version above ours")
+      << false << QStringList{"CREATE TABLE contacts (name TEXT)", "PRAGMA user_version = 7"};
   QTest::newRow("our table names at version 0")
       << false << QStringList{"CREATE TABLE checks (id INTEGER PRIMARY KEY, score REAL)", "INSERT INTO checks VALUES (1, 2)"};
   QTest::newRow("our table names with other columns")
