@@ -87,7 +87,8 @@ void HistoryOpener::openAt() {
     }
     if (movedTo.isEmpty())
       error = QSqlError(QStringLiteral("it is %1 and could not be moved aside (%2)")
-                            .arg(label == kDamaged ? QStringLiteral("damaged") : QStringLiteral("another program's file"), reason));
+                            .arg(label == kDamaged ? QStringLiteral("damaged") : QStringLiteral("another program's file"), reason),
+                        QString(), QSqlError::UnknownError);
   }
   if (state == State::Writable) return;
   close();
