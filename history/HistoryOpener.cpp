@@ -34,6 +34,12 @@ constexpr int kCheckBusyTimeoutMs = 10;
 
 using State = ProgressStore::State;
 
+// Brings the file up to this build's version. A file already there is only read, so another
+// program holding the write lock does not hold up the start.
+bool upToDate(const QSqlDatabase& db, QSqlError* error) {
+  return ProgressSchema::version(db, error) == ProgressSchema::kVersion || ProgressSchema::upgrade(db, error);
+}
+
 }  // namespace
 
 OpenHistory HistoryOpener::open(const QString& path) {
@@ -174,7 +180,7 @@ bool HistoryOpener::openWritable(QSqlError* error) {
   const QVariant mode = SqlSteps::value(db, QStringLiteral("PRAGMA journal_mode = WAL"), error);
   if (!mode.isValid() || !SqlSteps::exec(db, QStringLiteral("PRAGMA synchronous = NORMAL"), error) ||
       !SqlSteps::exec(db, QStringLiteral("PRAGMA wal_autocheckpoint = 0"), error) ||
-      !ProgressSchema::upgrade(db, error) || !pagesReadable(db, error))
+      !upToDate(db, error) || !pagesReadable(db, error))
     return false;
   // Opening may wait for another copy's upgrade step; from here on nothing waits for long.
   if (!SqlSteps::exec(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(kCheckBusyTimeoutMs), error)) return false;

@@ -80,6 +80,7 @@ class LockHolder {
     return output_.contains("held");
   }
   bool released() {
+    process_.waitForReadyRead(0);  // takes what the pipe holds now, without waiting
     output_ += process_.readAll();
     return output_.contains("released") || process_.state() == QProcess::NotRunning;
   }
@@ -112,6 +113,7 @@ class HistoryFilesTest : public QObject {
   void exportWritesOnlyANewNameOrAFile();
   void aBusyFileKeepsTheCheckBackAtOnce();
   void aCheckKeptBackReachesTheFileOnItsOwn();
+  void aBusyFileOpensWithoutWaiting();
 
  private:
   QString path() const { return dir_->filePath("vantelo/progress.sqlite"); }
@@ -323,6 +325,21 @@ void HistoryFilesTest::aCheckKeptBackReachesTheFileOnItsOwn() {
   link.close();
   ProgressStore again(path());
   QCOMPARE(checksIn(again.read()), 1);
+}
+
+// A history opened while another program holds the lock opens for writing without waiting for it.
+void HistoryFilesTest::aBusyFileOpensWithoutWaiting() {
+  CHECKED(makeHistory(path(), 2));
+  LockHolder holder(path());
+  QVERIFY2(holder.waitHeld(), holder.output().constData());
+  ProgressStore store(path());
+  QVERIFY2(!holder.released(), "opening waited for the lock");
+  QCOMPARE(store.state(), ProgressStore::State::Writable);
+  QCOMPARE(checksIn(store.read()), 2);
+  QVERIFY(UserNotices::all().isEmpty());
+  QVERIFY(!store.add(SampleChecks::answered(kDay, 50)));
+  QTRY_VERIFY_WITH_TIMEOUT(store.writePending(), kWaitMs);
+  QCOMPARE(checksIn(ProgressStore(path()).read()), 3);
 }
 
 QTEST_MAIN(HistoryFilesTest)
