@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 
 ProgressLink& ProgressLink::instance() {
   static QPointer<ProgressLink> link;
@@ -18,7 +19,14 @@ ProgressLink& ProgressLink::instance() {
   return *link;
 }
 
-ProgressLink::ProgressLink(QObject* parent) : QObject(parent) {
+ProgressLink::ProgressLink(QObject* parent) : QObject(parent), retry_(new QTimer(this)) {
+  retry_->setSingleShot(true);
+  retry_->setInterval(kRetryMs);
+  QObject::connect(retry_, &QTimer::timeout, this, [this] {
+    if (!store_) return;
+    store_->writePending();
+    retryLater();
+  });
   askExportPath = [](QWidget* parent, const QString& suggested) {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Export History as CSV"), suggested,
                                         QStringLiteral("CSV files (*.csv)"));
@@ -33,10 +41,23 @@ void ProgressLink::open(const QString& path) {
   store_ = std::make_unique<ProgressStore>(path);
   for (const CheckRecord& check : early_) store_->add(check);
   early_.clear();
+  retryLater();
   refreshWindow();
 }
 
-void ProgressLink::close() { store_.reset(); }
+void ProgressLink::close() {
+  retry_->stop();
+  store_.reset();
+}
+
+void ProgressLink::retryLater() {
+  // Only a writable store can take them; the timer stops once none are left.
+  if (store_ && store_->state() == ProgressStore::State::Writable && store_->pendingCount() > 0) {
+    if (!retry_->isActive()) retry_->start();
+  } else {
+    retry_->stop();
+  }
+}
 
 ProgressStore& ProgressLink::store() {
   if (!store_) open();
@@ -53,6 +74,7 @@ void ProgressLink::record(const CheckRecord& check) {
     return;
   }
   store_->add(check);
+  retryLater();
   refreshWindow();
 }
 
@@ -61,14 +83,12 @@ QString ProgressLink::readOnlyNote() {
   switch (history.state()) {
     case ProgressStore::State::Writable: return {};
     case ProgressStore::State::ReadOnly:
-      return history.problem().isEmpty()
-                 ? QStringLiteral("This history was written by a newer version of Vantelo: it is shown, but new "
-                                  "checks are kept only until you quit.")
-                 : history.problem();
+      return QStringLiteral("This history is shown but not changed: %1. New checks are kept only until you quit.")
+          .arg(history.problem().isEmpty() ? QStringLiteral("it was written by a newer version of Vantelo") : history.problem());
     case ProgressStore::State::Unavailable:
-      return history.problem().isEmpty()
-                 ? QStringLiteral("Progress cannot be saved: new checks are kept only until you quit.")
-                 : history.problem();
+      return QStringLiteral("Progress cannot be saved: %1. New checks are kept only until you quit; export them from "
+                            "the Progress menu to keep them.")
+          .arg(history.problem().isEmpty() ? QStringLiteral("the file cannot be used") : history.problem());
   }
   return {};
 }

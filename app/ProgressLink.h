@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QTimer;
 class QWidget;
 class Window1;
 
@@ -25,6 +26,8 @@ class ProgressLink : public QObject {
   static constexpr int kOpenDelayMs = 250;
   // How often an open Progress window looks whether another copy changed the file or the day turned.
   static constexpr int kWatchMs = 1000;
+  // How often checks kept back (the file busy, the disk full) are tried again while there are any.
+  static constexpr int kRetryMs = 3000;
 
   // The link, made on first use and kept until the application goes.
   static ProgressLink& instance();
@@ -66,10 +69,13 @@ class ProgressLink : public QObject {
   // While the Progress window is open: refreshes it when another copy of Vantelo changed the file
   // (its checks, its Forget) or a new day began. Reads the history only then.
   void watchWindow();
+  // Tries the kept-back checks again in a while, while there are any.
+  void retryLater();
   static QWidget* dialogParent();
 
   std::unique_ptr<ProgressStore> store_;
   std::vector<CheckRecord> early_;  // recorded before a store was open
   QTimer watch_;
   QDate shownDay_;  // "today" as the Progress window shows it
+  QTimer* retry_;
 };

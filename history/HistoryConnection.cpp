@@ -3,7 +3,7 @@
 #include <atomic>
 
 namespace {
-// Long enough for another instance's check to be written; a check takes milliseconds.
+// While opening: long enough for another instance's upgrade step. The store shortens it for checks.
 constexpr int kBusyTimeoutMs = 5000;
 std::atomic<int> connectionsMade{0};
 }  // namespace

@@ -47,8 +47,8 @@ bool prepareFolder(const QString& folder, QString* why) {
   return true;
 }
 
-QString moveAside(const QString& path, const QDate& day, QString* why) {
-  const QString base = path + QStringLiteral(".damaged-") + day.toString(Qt::ISODate);
+QString moveAside(const QString& path, const QString& label, const QDate& day, QString* why) {
+  const QString base = path + QLatin1Char('.') + label + QLatin1Char('-') + day.toString(Qt::ISODate);
   const auto taken = [&](const QString& name) {
     for (const QString& suffix : kCompanions)
       if (QFileInfo::exists(name + suffix)) return true;
@@ -64,6 +64,30 @@ QString moveAside(const QString& path, const QDate& day, QString* why) {
     }
   }
   return target;
+}
+
+QStringList companionsPresent(const QString& path) {
+  QStringList present;
+  for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+    if (QFileInfo::exists(path + suffix)) present << suffix;
+  return present;
+}
+
+void removeCompanionsMadeByReading(const QString& path, const QStringList& before) {
+  const QString wal = path + QStringLiteral("-wal");
+  if (before.contains(QStringLiteral("-wal")) || !QFileInfo::exists(wal) || QFileInfo(wal).size() != 0) return;
+  QFile::remove(wal);
+  if (!before.contains(QStringLiteral("-shm"))) QFile::remove(path + QStringLiteral("-shm"));
+}
+
+QString notAFileToWrite(const QString& file) {
+  struct stat info {};
+  // stat, not lstat: a link to a regular file is written through, as the file dialog expects.
+  if (::stat(QFile::encodeName(file).constData(), &info) != 0) return {};  // a new name
+  if (S_ISREG(info.st_mode)) return {};
+  if (S_ISDIR(info.st_mode)) return QStringLiteral("Nothing was written: %1 is a folder. Choose a file name inside it.").arg(file);
+  return QStringLiteral("Nothing was written: %1 is not an ordinary file but a device, a pipe or a socket, which "
+                        "Vantelo never writes over. Choose another name.").arg(file);
 }
 
 }  // namespace HistoryFile

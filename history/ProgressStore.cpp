@@ -2,16 +2,13 @@
 
 #include "engine/CheckCsv.h"
 #include "history/CheckColumns.h"
-#include "history/CheckWriter.h"
-#include "history/HistoryConnection.h"
 #include "history/HistoryFile.h"
-#include "history/ProgressSchema.h"
+#include "history/HistoryOpener.h"
 #include "history/SqlSteps.h"
 #include "history/WalCheckpointer.h"
 #include "platform/UserNotices.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -19,23 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-// Reads the first and last pages of each table and index: a file cut short or overwritten in
-// places fails here, at open, rather than on the learner's first check.
-bool pagesReadable(const QSqlDatabase& db, QSqlError* error) {
-  const QVariant tables = SqlSteps::value(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'checks'"), error);
-  if (!tables.isValid()) return false;
-  if (tables.toInt() == 0) return true;
-  return SqlSteps::value(db, QStringLiteral("SELECT min(id) + max(id) FROM checks"), error).isValid() &&
-         SqlSteps::value(db, QStringLiteral("SELECT min(local_day) || max(local_day) FROM checks"), error).isValid() &&
-         SqlSteps::value(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'answer_counts'"), error).isValid();
-}
-
-QString why(const QSqlError& error) {
-  if (SqlSteps::isFull(error)) return QStringLiteral("the disk is full");
-  const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-  return text.isEmpty() ? QStringLiteral("unknown error") : text;
-}
 
 void addToDay(std::vector<DayTotals>& days, const CheckRecord& check) {
   auto at = std::lower_bound(days.begin(), days.end(), check.localDay,
@@ -53,136 +33,22 @@ void addToDay(std::vector<DayTotals>& days, const CheckRecord& check) {
   }
 }
 
+// A lock held at one try may be another copy's check; held at the next, the user hears of it.
+constexpr int kBusyTriesBeforeTelling = 2;
+
 }  // namespace
 
-struct ProgressStore::Impl {
+// The open file, the checks not yet in it and the path they belong to.
+struct ProgressStore::Impl : OpenHistory {
   QString path;
-  State state = State::Unavailable;
-  QString problem;
-  // The writer's queries go before the connection they run on.
-  std::unique_ptr<HistoryConnection> connection;
-  std::unique_ptr<CheckWriter> writer;
-  std::unique_ptr<WalCheckpointer> checkpointer;  // gone before the last connection folds the log
   std::vector<CheckRecord> pending;
-  // A file shown read-only may be laid out as an earlier version, without each check's place in its row.
-  bool rowPlaceKept = true;
+  int busyTries = 0;  // writes in a row that found the file busy
 
-  void open();
-  void openInFolderNotWritable(const QString& reason);
-  void openNewer(std::unique_ptr<HistoryConnection> readOnly);
-  bool openWritable(QSqlError* error);
-  void close() {
-    checkpointer.reset();
-    writer.reset();
-    connection.reset();
-  }
   bool writePending(QSqlError* error);
   // SQLite's count of commits by other connections; -1 without a file or on failure.
   qint64 dataVersion() const;
   qint64 versionRead = -1;  // dataVersion() as of the last read()
 };
-
-void ProgressStore::Impl::open() {
-  QString reason;
-  if (!HistoryFile::prepareFolder(QFileInfo(path).absolutePath(), &reason)) {
-    openInFolderNotWritable(reason);
-    return;
-  }
-  QSqlError error;
-  bool damaged = false;
-  if (QFileInfo::exists(path)) {
-    // Looked at read-only first: a newer version's file is never opened for writing.
-    auto probe = std::make_unique<HistoryConnection>(path, HistoryConnection::Mode::ReadOnly);
-    const int version = probe->isOpen() ? ProgressSchema::version(probe->db(), &error) : -1;
-    if (!probe->isOpen()) error = probe->error();
-    if (version > ProgressSchema::kVersion) {
-      openNewer(std::move(probe));
-      return;
-    }
-    damaged = SqlSteps::isDamage(error) || (version >= 0 && !pagesReadable(probe->db(), &error) && SqlSteps::isDamage(error));
-  }
-  // A file found damaged only once opened for writing is moved aside as well.
-  if (damaged || (!openWritable(&error) && SqlSteps::isDamage(error))) {
-    close();
-    const QSqlError damage = error;
-    const QString movedTo = HistoryFile::moveAside(path, QDate::currentDate(), &reason);
-    if (!movedTo.isEmpty() && openWritable(&error)) {
-      UserNotices::report(QStringLiteral("progress-damaged"),
-                          QStringLiteral("The progress file %1 was damaged. It has been moved aside as %2 (nothing was "
-                                         "deleted) and a new history has been started.")
-                              .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(movedTo)),
-                          why(damage));
-      return;
-    }
-    if (movedTo.isEmpty()) error = QSqlError(QStringLiteral("it is damaged and could not be moved aside: %1").arg(reason));
-  }
-  if (state == State::Writable) return;
-  close();
-  problem = QStringLiteral("the file %1 cannot be opened (%2)").arg(QDir::toNativeSeparators(path), why(error));
-  UserNotices::report(QStringLiteral("progress-open"),
-                      QStringLiteral("Progress will not be kept: %1. Checks of this run are shown until Vantelo "
-                                     "closes.").arg(problem),
-                      error.text());
-}
-
-void ProgressStore::Impl::openInFolderNotWritable(const QString& reason) {
-  const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-  // A history already there is still shown.
-  if (QFileInfo::exists(path)) {
-    connection = std::make_unique<HistoryConnection>(path, HistoryConnection::Mode::ReadOnly);
-    QSqlError error;
-    const int version = connection->isOpen() ? ProgressSchema::version(connection->db(), &error) : -1;
-    if (version >= 0) {
-      state = State::ReadOnly;
-      rowPlaceKept = version >= 3;
-    } else {
-      close();
-    }
-  }
-  problem = QStringLiteral("the folder %1 cannot be written (%2)").arg(folder, reason);
-  UserNotices::report(QStringLiteral("progress-folder"),
-                      QStringLiteral("Progress will not be kept: the folder %1 cannot be written (%2). Checks of this "
-                                     "run are shown until Vantelo closes. Make the folder writable to keep them.")
-                          .arg(folder, reason),
-                      reason);
-}
-
-void ProgressStore::Impl::openNewer(std::unique_ptr<HistoryConnection> readOnly) {
-  connection = std::move(readOnly);
-  state = State::ReadOnly;
-  const QString shown = QDir::toNativeSeparators(path);
-  problem = QStringLiteral("the file %1 was written by a newer version of Vantelo").arg(shown);
-  UserNotices::report(QStringLiteral("progress-newer"),
-                      QStringLiteral("The progress file %1 was written by a newer version of Vantelo. It is shown but "
-                                     "not changed, so the checks of this run will not be kept. Use the newer Vantelo to "
-                                     "keep them.").arg(shown));
-}
-
-bool ProgressStore::Impl::openWritable(QSqlError* error) {
-  connection = std::make_unique<HistoryConnection>(path, HistoryConnection::Mode::ReadWrite);
-  if (!connection->isOpen()) {
-    *error = connection->error();
-    return false;
-  }
-  const QSqlDatabase& db = connection->db();
-  // WAL: readers do not block the writer, and a commit costs no sync (synchronous NORMAL) yet
-  // survives the process being killed.
-  // The log is folded into the file after each check, off this thread: folding syncs the disk,
-  // which could hold the window for tens of milliseconds.
-  const QVariant mode = SqlSteps::value(db, QStringLiteral("PRAGMA journal_mode = WAL"), error);
-  if (!mode.isValid() || !SqlSteps::exec(db, QStringLiteral("PRAGMA synchronous = NORMAL"), error) ||
-      !SqlSteps::exec(db, QStringLiteral("PRAGMA wal_autocheckpoint = 0"), error) ||
-      !ProgressSchema::upgrade(db, error) || !pagesReadable(db, error))
-    return false;
-  writer = std::make_unique<CheckWriter>(db);
-  if (!writer->prepare()) {
-    *error = writer->lastError();
-    return false;
-  }
-  checkpointer = std::make_unique<WalCheckpointer>(path);
-  state = State::Writable;
-  return true;
-}
 
 bool ProgressStore::Impl::writePending(QSqlError* error) {
   const QSqlDatabase& db = connection->db();
@@ -208,7 +74,7 @@ QString ProgressStore::defaultPath() {
 
 ProgressStore::ProgressStore(const QString& path) : impl_(std::make_unique<Impl>()) {
   impl_->path = path;
-  impl_->open();
+  static_cast<OpenHistory&>(*impl_) = HistoryOpener::open(path);
 }
 
 ProgressStore::~ProgressStore() { impl_->close(); }
@@ -220,18 +86,35 @@ int ProgressStore::pendingCount() const { return int(impl_->pending.size()); }
 
 bool ProgressStore::add(const CheckRecord& check) {
   impl_->pending.push_back(check);
+  return writePending();
+}
+
+bool ProgressStore::writePending() {
   if (impl_->state != State::Writable) return false;
+  if (impl_->pending.empty()) return true;
   QSqlError error;
   if (impl_->writePending(&error)) {
     impl_->checkpointer->request();
     impl_->problem.clear();
+    impl_->busyTries = 0;
     return true;
   }
-  impl_->problem = why(error);
+  impl_->problem = SqlSteps::inPlainWords(error);
+  const QString shown = QDir::toNativeSeparators(impl_->path);
+  if (SqlSteps::isBusy(error)) {
+    if (++impl_->busyTries < kBusyTriesBeforeTelling) return false;
+    UserNotices::report(QStringLiteral("progress-busy"),
+                        QStringLiteral("Another program is writing to the progress file %1, so new checks are kept back "
+                                       "for now. They are kept in memory and saved on their own as soon as the file is "
+                                       "free. If this lasts, close the other program (or the other copy of Vantelo).")
+                            .arg(shown),
+                        error.text());
+    return false;
+  }
   UserNotices::report(QStringLiteral("progress-write"),
-                      QStringLiteral("A check could not be saved in %1 (%2). It is kept until Vantelo closes and "
-                                     "saved with the next check once writing works again.")
-                          .arg(QDir::toNativeSeparators(impl_->path), impl_->problem),
+                      QStringLiteral("A check could not be saved in %1: %2. It is kept in memory and saved with the next "
+                                     "check once writing works again. Until then, export the history from the Progress "
+                                     "menu to keep it.").arg(shown, impl_->problem),
                       error.text());
   return false;
 }
@@ -280,9 +163,14 @@ ProgressData ProgressStore::read() const {
 }
 
 bool ProgressStore::exportCsv(const QString& file, QString* error) const {
+  const QString refused = HistoryFile::notAFileToWrite(file);
+  if (!refused.isEmpty()) {
+    if (error) *error = refused;
+    return false;
+  }
   QSaveFile out(file);
-  const auto fail = [&](const QString& text) {
-    if (error) *error = text;
+  const auto fail = [&](const QString& why) {
+    if (error) *error = QStringLiteral("Nothing was written: %1. Your history is unchanged; choose another place.").arg(why);
     out.cancelWriting();
     return false;
   };
@@ -292,9 +180,9 @@ bool ProgressStore::exportCsv(const QString& file, QString* error) const {
     QSqlQuery checks(impl_->connection->db());
     checks.setForwardOnly(true);
     if (!checks.exec(QStringLiteral("SELECT %1 FROM checks ORDER BY id").arg(CheckColumns::list(impl_->rowPlaceKept))))
-      return fail(why(checks.lastError()));
+      return fail(SqlSteps::inPlainWords(checks.lastError()));
     while (checks.next()) out.write(CheckCsv::line(CheckCsv::fields(CheckColumns::fromQuery(checks))).toUtf8());
-    if (checks.lastError().isValid()) return fail(why(checks.lastError()));
+    if (checks.lastError().isValid()) return fail(SqlSteps::inPlainWords(checks.lastError()));
   }
   for (const CheckRecord& check : impl_->pending) out.write(CheckCsv::line(CheckCsv::fields(check)).toUtf8());
   // Flushed here: a commit does not report the last buffered bytes failing to reach the disk.
@@ -306,7 +194,7 @@ bool ProgressStore::exportCsv(const QString& file, QString* error) const {
 bool ProgressStore::forget(QString* error) {
   impl_->pending.clear();
   if (impl_->state == State::ReadOnly) {
-    if (error) *error = QStringLiteral("The history cannot be changed: %1.").arg(impl_->problem);
+    if (error) *error = QStringLiteral("Nothing was deleted: %1, so it is shown but not changed.").arg(impl_->problem);
     return false;
   }
   if (impl_->state != State::Writable) return true;
@@ -320,7 +208,8 @@ bool ProgressStore::forget(QString* error) {
     return true;
   }
   SqlSteps::exec(db, QStringLiteral("ROLLBACK"), nullptr);
-  if (error) *error = QStringLiteral("The history could not be deleted (%1).").arg(why(failure));
+  if (error)
+    *error = QStringLiteral("Nothing was deleted: %1. Your history is as it was; try again later.").arg(SqlSteps::inPlainWords(failure));
   return false;
 }
 

@@ -41,6 +41,8 @@ class ProgressStore {
   // Keeps a check: written in one transaction, with any check kept back earlier. False when it
   // could not be written now (it stays in memory for this run).
   bool add(const CheckRecord& check);
+  // Writes the checks kept back (while the file was busy, say) now. True when none are left.
+  bool writePending();
   // Checks of this run not (yet) in the file.
   int pendingCount() const;
 

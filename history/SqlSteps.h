@@ -23,4 +23,11 @@ bool isDamage(const QSqlError& error);
 // The disk (or the file's size limit) has no room for the write.
 bool isFull(const QSqlError& error);
 
+// Another connection holds the file's write lock.
+bool isBusy(const QSqlError& error);
+
+// What went wrong, in words for the user ("another program is using the file"); SQLite's own
+// text is for the details.
+QString inPlainWords(const QSqlError& error);
+
 }  // namespace SqlSteps

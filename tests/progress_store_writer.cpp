@@ -1,5 +1,6 @@
 // A second process on a history file, for the store's fault tests:
-//   progress_store_writer add FILE COUNT SCORE   adds COUNT checks, each scored SCORE; exit 0 if all were written
+//   progress_store_writer add FILE COUNT SCORE   adds COUNT checks, each scored SCORE, trying those kept
+//                                                back again for a while; exit 0 if all were written
 //   progress_store_writer forget FILE            deletes every check, as Forget History does; exit 0 if done
 //   progress_store_writer kill FILE SCORE        adds one check, then dies by SIGKILL at once
 //   progress_store_writer full FOLDER            on a small file system of its own at FOLDER: fills it,
@@ -19,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 
 #include <csignal>
 #include <cstdio>
@@ -116,8 +118,10 @@ int main(int argc, char* argv[]) {
   if (mode == "add" && args.size() == 5) {
     ProgressStore store(args[2]);
     const int count = args[3].toInt();
-    int written = 0;
-    for (int i = 0; i < count; ++i) written += store.add(SampleChecks::answered(QDate::currentDate(), args[4].toDouble()));
+    for (int i = 0; i < count; ++i) store.add(SampleChecks::answered(QDate::currentDate(), args[4].toDouble()));
+    // A check that met the other writer's lock is kept back; tried again as the application does.
+    for (int tries = 0; tries < 500 && !store.writePending(); ++tries) QThread::msleep(10);
+    const int written = count - store.pendingCount();
     std::printf("%d of %d written%s%s\n", written, count, store.problem().isEmpty() ? "" : ": ", qPrintable(store.problem()));
     return written == count ? 0 : 1;
   }

@@ -511,6 +511,7 @@ void ProgressLinkTest::exportWritesTheChosenFile_data() {
   QTest::newRow("a file chosen") << "history.csv" << true << false;
   QTest::newRow("cancelled") << "" << false << false;
   QTest::newRow("into a folder that is not there") << "missing/history.csv" << false << true;
+  QTest::newRow("over a folder") << "folder/" << false << true;
 }
 
 void ProgressLinkTest::exportWritesTheChosenFile() {
@@ -529,6 +530,7 @@ void ProgressLinkTest::exportWritesTheChosenFile() {
     return file;
   };
 
+  if (chosen.endsWith('/')) QVERIFY(QDir().mkpath(file));
   BoxAnswerer answer(QStringLiteral("OK"));
   store.link.exportHistory();
   // Today's name, in a folder that exists (the documents folder, or home where there is none).
@@ -536,6 +538,11 @@ void ProgressLinkTest::exportWritesTheChosenFile() {
   QVERIFY2(QFileInfo(QFileInfo(suggested).path()).isDir(), qPrintable(suggested));
   QCOMPARE(answer.seen, complaint);
   if (complaint) QVERIFY2(answer.text.contains(file), qPrintable(answer.text));
+  if (chosen.endsWith('/')) {
+    QVERIFY2(answer.informativeText.contains("is a folder") && answer.informativeText.contains("Nothing was written"),
+             qPrintable(answer.informativeText));
+    QVERIFY(QFileInfo(file).isDir());
+  }
   QFile csv(store.dir.filePath("history.csv"));
   QCOMPARE(csv.exists(), written);
   if (written) {
