@@ -1,5 +1,6 @@
 // The auxiliary windows: the modal alert of New, the licence agreement, the about box and the
 // instructions.
+#include "AuxiliaryWindows.h"
 #include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "app/Menu.h"
@@ -89,10 +90,7 @@ void AuxiliaryWindowsTest::initTestCase() {
 }
 
 void AuxiliaryWindowsTest::cleanup() {
-  delete AquaAboutBox::existing();
-  delete License::existing();
-  delete InfoWindow::existing();
-  delete AlertWindow::existing();
+  closeAuxiliaryWindows();
   fixture_.reset();
   UrlOpener::setOpener({});
 }

@@ -1,5 +1,6 @@
 // The Help menu: its items in every window, the command each window in front runs, the mouse-tips
 // caption, and Quit. The Progress menu before it, whose commands work alike from every window.
+#include "AuxiliaryWindows.h"
 #include "HelperChecks.h"
 #include "MainWindowControls.h"
 #include "WindowFixture.h"
@@ -65,14 +66,6 @@ int visibleTopLevels(const char* className) {
   for (QWidget* top : QApplication::topLevelWidgets())
     if (top->inherits(className) && top->isVisible()) ++n;
   return n;
-}
-
-void closeAuxiliaryWindows() {
-  delete AquaAboutBox::existing();
-  delete License::existing();
-  delete InfoWindow::existing();
-  delete AlertWindow::existing();
-  delete ProgressWindow::existing();
 }
 
 }  // namespace

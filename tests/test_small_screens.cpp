@@ -3,6 +3,7 @@
 // view) and by scrolling. Where the screen holds a window whole, the window keeps its designed size and
 // has no scroll area. ctest runs this once for each screen of a table (tests/CMakeLists.txt): the
 // screen's size comes from VANTELO_TEST_SCREEN ("1366x768"), its ratio from QT_SCALE_FACTOR.
+#include "AuxiliaryWindows.h"
 #include "MainWindowControls.h"
 #include "OffscreenScreens.h"
 #include "WindowFixture.h"
@@ -86,12 +87,7 @@ void SmallScreensTest::initTestCase() {
 }
 
 void SmallScreensTest::cleanup() {
-  delete ProgressWindow::existing();
-  delete GraphWindow::existing();
-  delete AquaAboutBox::existing();
-  delete License::existing();
-  delete InfoWindow::existing();
-  delete AlertWindow::existing();
+  closeAuxiliaryWindows();
   fixture_.reset();
 }
 

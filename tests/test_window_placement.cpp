@@ -1,6 +1,7 @@
 // Where windows open: whole on the free area of their screen, centred over the window that opens
 // them. Runs on two offscreen screens of its own: a laptop's 1366 x 768 and, to its right, a
 // netbook's 1024 x 600, smaller than several windows.
+#include "AuxiliaryWindows.h"
 #include "OffscreenScreens.h"
 #include "WindowFixture.h"
 #include "app/App.h"
@@ -82,11 +83,7 @@ void WindowPlacementTest::initTestCase() {
 }
 
 void WindowPlacementTest::cleanup() {
-  delete GraphWindow::existing();
-  delete AquaAboutBox::existing();
-  delete License::existing();
-  delete InfoWindow::existing();
-  delete AlertWindow::existing();
+  closeAuxiliaryWindows();
   fixture_.reset();
   delete Window1::existing();
 }
