@@ -31,6 +31,15 @@ ProgressLink::ProgressLink(QObject* parent) : QObject(parent), retry_(new QTimer
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Export History as CSV"), suggested,
                                         QStringLiteral("CSV files (*.csv)"));
   };
+  askAtQuit = [](QWidget* parent, const QString& text, const QString& details) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vantelo"), text, QMessageBox::NoButton, parent);
+    box.setInformativeText(details);
+    QPushButton* exportButton = box.addButton(QStringLiteral("Export…"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Quit without saving"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(exportButton);
+    box.exec();
+    return box.clickedButton() == exportButton ? QuitChoice::Export : QuitChoice::QuitWithoutSaving;
+  };
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, this, &ProgressLink::close);
   watch_.setInterval(kWatchMs);
   QObject::connect(&watch_, &QTimer::timeout, this, &ProgressLink::watchWindow);
@@ -155,6 +164,28 @@ void ProgressLink::forgetHistory() {
     box.exec();
   }
   refreshWindow();
+}
+
+void ProgressLink::settleBeforeQuit() {
+  if (!store_ && early_.empty()) return;
+  ProgressStore& history = store();  // opened now if the checks came before it was
+  if (history.writePending()) return;
+  QWidget* parent = dialogParent();
+  QString details = QStringLiteral("If you quit now, they are lost. Export the history to a file elsewhere (another "
+                                   "disk, say) to keep them.");
+  while (history.pendingCount() > 0) {
+    const int count = history.pendingCount();
+    const QString text = QStringLiteral("%1 of this run could not be saved in %2: %3.")
+                             .arg(count == 1 ? QStringLiteral("1 check") : QStringLiteral("%1 checks").arg(count),
+                                  QDir::toNativeSeparators(history.path()),
+                                  history.problem().isEmpty() ? QStringLiteral("the file cannot be written") : history.problem());
+    if (askAtQuit(parent, text, details) != QuitChoice::Export) return;
+    const QString file = askExportPath(parent, suggestedExportPath(clock().date()));
+    if (file.isEmpty()) continue;  // cancelled: asked again
+    QString error;
+    if (history.exportCsv(file, &error)) return;
+    details = QStringLiteral("The export to %1 failed. %2").arg(QDir::toNativeSeparators(file), error);
+  }
 }
 
 QWidget* ProgressLink::dialogParent() {

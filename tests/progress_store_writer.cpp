@@ -6,10 +6,13 @@
 //   progress_store_writer full FOLDER            on a small file system of its own at FOLDER: fills it,
 //                                                checks that a check is kept back and told once and that
 //                                                an export there fails, frees the space and checks that
-//                                                the next one writes both
+//                                                the next one writes both; then starts on the full
+//                                                disk: the history shown, the file tried again at the next
+//                                                check once there is room
 //   progress_store_writer export FOLDER          keeps a check in FOLDER and exports it over FOLDER/history.csv,
 //                                                which cannot be replaced (the test mounts a file over it);
 //                                                exit 0 if the export failed and said why
+//   progress_store_writer show FILE              opens the history and prints its state, its checks and why
 //   progress_store_writer session FILE COUNT     as the application: COUNT checks through its link to the
 //                                                history, "ready" printed, then runs until it is ended
 #include "SampleChecks.h"
@@ -76,9 +79,21 @@ int diskFull(const QString& folder) {
     if (!store.add(SampleChecks::answered(today, 40))) return failed("no check was written once space was back");
     if (store.pendingCount() != 0) return failed("kept-back checks stayed back");
   }
-  ProgressStore again(path);
-  const ProgressData data = again.read();
-  if (checksIn(data) != 4 || data.days.at(0).scoreSum != 100) return failed("the file does not hold the four checks");
+  {
+    // Started on the full disk: the history is shown, and the file is tried again at each check.
+    if (!fill(folder + "/filler")) return failed("the file system did not fill again");
+    ProgressStore again(path);
+    std::printf("start-up: %s\n", qPrintable(again.problem()));
+    std::printf("notices: %s\n", qPrintable(UserNotices::all().join(" | ")));
+    if (checksIn(again.read()) != 4) return failed("the history in the file is not shown");
+    if (again.add(SampleChecks::answered(today, 50))) return failed("a check was written to a full disk at start-up");
+    QFile::remove(folder + "/filler");
+    if (!again.add(SampleChecks::answered(today, 60))) return failed("the file was not tried again once space was back");
+    if (again.pendingCount() != 0 || again.state() != ProgressStore::State::Writable) return failed("kept-back checks stayed back");
+  }
+  ProgressStore last(path);
+  const ProgressData data = last.read();
+  if (checksIn(data) != 6 || data.days.at(0).scoreSum != 210) return failed("the file does not hold the six checks");
   std::printf("ok\n");
   return 0;
 }
@@ -138,7 +153,12 @@ int main(int argc, char* argv[]) {
     ::raise(SIGKILL);
   }
   if (mode == "full" && args.size() == 3) return diskFull(args[2]);
+  if (mode == "show" && args.size() == 3) {
+    ProgressStore store(args[2]);
+    std::printf("state %d, %d checks: %s\n", int(store.state()), checksIn(store.read()), qPrintable(store.problem()));
+    return 0;
+  }
   if (mode == "export" && args.size() == 3) return exportRefused(args[2]);
-  std::fprintf(stderr, "usage: progress_store_writer add FILE COUNT SCORE | forget FILE | kill FILE SCORE | full FOLDER | export FOLDER | session FILE COUNT\n");
+  std::fprintf(stderr, "usage: progress_store_writer add FILE COUNT SCORE | forget FILE | kill FILE SCORE | full FOLDER | export FOLDER | show FILE | session FILE COUNT\n");
   return 2;
 }
