@@ -60,17 +60,21 @@ bool fill(const QString& file) {
 int diskFull(const QString& folder) {
   const QString path = folder + "/progress.sqlite";
   const QDate today = QDate::currentDate();
+  int slack = 0;
   {
     ProgressStore store(path);
     if (store.state() != ProgressStore::State::Writable) return failed("the store did not open for writing");
     if (!store.add(SampleChecks::answered(today, 10))) return failed("the first check was not written");
     if (!fill(folder + "/filler")) return failed("the file system did not fill");
-    if (store.add(SampleChecks::answered(today, 20))) return failed("a check was written to a full disk");
-    if (store.add(SampleChecks::answered(today, 30))) return failed("a second check was written to a full disk");
+    // The log may still have room from the first check (once folded into the file it is written
+    // over from its start): checks scored 0 take it until one is kept back.
+    while (store.add(SampleChecks::answered(today, 0)))
+      if (++slack > 200) return failed("checks were still written to a full disk");
+    if (store.add(SampleChecks::answered(today, 20))) return failed("a second check was written to a full disk");
     std::printf("problem: %s\n", qPrintable(store.problem()));
     std::printf("notices: %s\n", qPrintable(UserNotices::all().join(" | ")));
     if (store.pendingCount() != 2) return failed("the checks were not kept back");
-    if (checksIn(store.read()) != 3) return failed("the kept-back checks are not shown");
+    if (checksIn(store.read()) != 3 + slack) return failed("the kept-back checks are not shown");
     if (UserNotices::all().size() != 1) return failed("the user was not told exactly once");
     QString exportError;
     if (store.exportCsv(folder + "/export.csv", &exportError)) return failed("an export to a full disk was reported as saved");
@@ -79,13 +83,14 @@ int diskFull(const QString& folder) {
     if (!store.add(SampleChecks::answered(today, 40))) return failed("no check was written once space was back");
     if (store.pendingCount() != 0) return failed("kept-back checks stayed back");
   }
+  const int written = 4 + slack;
   {
     // Started on the full disk: the history is shown, and the file is tried again at each check.
     if (!fill(folder + "/filler")) return failed("the file system did not fill again");
     ProgressStore again(path);
     std::printf("start-up: %s\n", qPrintable(again.problem()));
     std::printf("notices: %s\n", qPrintable(UserNotices::all().join(" | ")));
-    if (checksIn(again.read()) != 4) return failed("the history in the file is not shown");
+    if (checksIn(again.read()) != written) return failed("the history in the file is not shown");
     if (again.add(SampleChecks::answered(today, 50))) return failed("a check was written to a full disk at start-up");
     QFile::remove(folder + "/filler");
     if (!again.add(SampleChecks::answered(today, 60))) return failed("the file was not tried again once space was back");
@@ -93,7 +98,7 @@ int diskFull(const QString& folder) {
   }
   ProgressStore last(path);
   const ProgressData data = last.read();
-  if (checksIn(data) != 6 || data.days.at(0).scoreSum != 210) return failed("the file does not hold the six checks");
+  if (checksIn(data) != written + 2 || data.days.at(0).scoreSum != 180) return failed("the file does not hold every check");
   std::printf("ok\n");
   return 0;
 }
