@@ -13,6 +13,8 @@
 //                                                which cannot be replaced (the test mounts a file over it);
 //                                                exit 0 if the export failed and said why
 //   progress_store_writer show FILE              opens the history and prints its state, its checks and why
+//   progress_store_writer quit FILE              as the application: one check that FILE cannot take, then
+//                                                Quit; prints what it is asked at quit ("asked: …")
 //   progress_store_writer session FILE COUNT     as the application: COUNT checks through its link to the
 //                                                history, "ready" printed, then runs until it is ended
 #include "SampleChecks.h"
@@ -24,6 +26,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QThread>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -127,11 +130,27 @@ int session(int& argc, char** argv, const QString& path, int count) {
   return link.isOpen() ? 1 : code;
 }
 
+// The application quitting with a check it could not save: the question at quit is answered
+// "Quit without saving" and printed.
+int quitWithCheckNotSaved(int& argc, char** argv, const QString& path) {
+  App app(argc, argv);
+  ProgressLink& link = ProgressLink::instance();
+  link.open(path);
+  link.record(SampleChecks::answered(QDate::currentDate(), 50));
+  link.askAtQuit = [](QWidget*, const QString& text, const QString&) {
+    std::printf("asked: %s\n", qPrintable(text));
+    return ProgressLink::QuitChoice::QuitWithoutSaving;
+  };
+  QTimer::singleShot(0, &app, &QCoreApplication::quit);
+  return app.exec();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc == 4 && std::strcmp(argv[1], "session") == 0)
     return session(argc, argv, QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+  if (argc == 3 && std::strcmp(argv[1], "quit") == 0) return quitWithCheckNotSaved(argc, argv, QString::fromLocal8Bit(argv[2]));
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   const QString mode = args.value(1);
@@ -164,6 +183,6 @@ int main(int argc, char* argv[]) {
     return 0;
   }
   if (mode == "export" && args.size() == 3) return exportRefused(args[2]);
-  std::fprintf(stderr, "usage: progress_store_writer add FILE COUNT SCORE | forget FILE | kill FILE SCORE | full FOLDER | export FOLDER | show FILE | session FILE COUNT\n");
+  std::fprintf(stderr, "usage: progress_store_writer add FILE COUNT SCORE | forget FILE | kill FILE SCORE | full FOLDER | export FOLDER | show FILE | quit FILE | session FILE COUNT\n");
   return 2;
 }
