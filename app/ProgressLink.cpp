@@ -89,15 +89,18 @@ void ProgressLink::record(const CheckRecord& check) {
 
 QString ProgressLink::readOnlyNote() {
   const ProgressStore& history = store();
+  const QString kept = history.triesAgain()
+      ? QStringLiteral("New checks are kept in memory and saved as soon as the file can be written again; Vantelo tries "
+                       "it at each check.")
+      : QStringLiteral("New checks are kept only until you quit.");
   switch (history.state()) {
     case ProgressStore::State::Writable: return {};
     case ProgressStore::State::ReadOnly:
-      return QStringLiteral("This history is shown but not changed: %1. New checks are kept only until you quit.")
-          .arg(history.problem().isEmpty() ? QStringLiteral("it was written by a newer version of Vantelo") : history.problem());
+      return QStringLiteral("This history is shown but not changed: %1. %2")
+          .arg(history.problem().isEmpty() ? QStringLiteral("it was written by a newer version of Vantelo") : history.problem(), kept);
     case ProgressStore::State::Unavailable:
-      return QStringLiteral("Progress cannot be saved: %1. New checks are kept only until you quit; export them from "
-                            "the Progress menu to keep them.")
-          .arg(history.problem().isEmpty() ? QStringLiteral("the file cannot be used") : history.problem());
+      return QStringLiteral("Progress cannot be saved: %1. %2 Export them from the Progress menu to keep them.")
+          .arg(history.problem().isEmpty() ? QStringLiteral("the file cannot be used") : history.problem(), kept);
   }
   return {};
 }

@@ -95,6 +95,7 @@ ProgressStore::~ProgressStore() { impl_->close(); }
 ProgressStore::State ProgressStore::state() const { return impl_->state; }
 QString ProgressStore::problem() const { return impl_->problem; }
 QString ProgressStore::path() const { return impl_->path; }
+bool ProgressStore::triesAgain() const { return impl_->state != State::Writable && impl_->worthRetrying; }
 int ProgressStore::pendingCount() const { return int(impl_->pending.size()); }
 
 bool ProgressStore::add(const CheckRecord& check) {

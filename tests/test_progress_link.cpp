@@ -468,7 +468,9 @@ void ProgressLinkTest::noteSaysWhyTheHistoryCannotGrow() {
   blocker.close();
   store.link.open(store.dir.filePath(QStringLiteral("blocked/vantelo/progress.sqlite")));
   QVERIFY(store.link.store().state() != ProgressStore::State::Writable);
-  QVERIFY(!store.link.readOnlyNote().isEmpty());
+  // The folder may be made writable: the file is tried again, and the note says so.
+  const QString note = store.link.readOnlyNote();
+  QVERIFY2(note.contains("Not a directory") && note.contains("tries it at each check"), qPrintable(note));
   if (!writable) QSKIP("The store keeps no file in a temporary folder here.");
 }
 
