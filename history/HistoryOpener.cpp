@@ -98,7 +98,7 @@ void HistoryOpener::openAt() {
   }
   if (state == State::Writable) return;
   close();
-  // Only a file that is ours is shown, and only one that could not be moved aside is left alone.
+  // A damaged file or another program's that could not be moved aside is neither shown nor tried again.
   const bool shown = label.isEmpty() && openShownOnly();
   worthRetrying = label.isEmpty();
   problem = QStringLiteral("the file %1 cannot be %2: %3")

@@ -46,6 +46,7 @@ class HistoryOpener : private OpenHistory {
   void openInFolderNotWritable(const QString& reason);
   void openOverNotAFile();
   void openNewer(std::unique_ptr<HistoryConnection> readOnly);
+  // Opens the file read-only when its history can be read; false (and nothing open) otherwise.
   bool openShownOnly();
   bool openWritable(QSqlError* error);
   void tellMovedAside(const QString& label, const QString& movedTo, const QSqlError& found);
