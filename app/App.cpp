@@ -75,6 +75,14 @@ bool App::notify(QObject* receiver, QEvent* event) {
   return false;
 }
 
+bool App::event(QEvent* event) {
+  if (event->type() == QEvent::Quit && !settled_) {
+    settled_ = true;
+    ProgressLink::instance().settleBeforeQuit();
+  }
+  return QApplication::event(event);
+}
+
 void App::fail(const QString& message) {
   if (failing_) return;  // already on the way out
   failing_ = true;

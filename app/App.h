@@ -29,9 +29,14 @@ class App : public QApplication {
   // with its whole message, and ends the application.
   bool notify(QObject* receiver, QEvent* event) override;
 
+ protected:
+  // Quitting first settles the checks not yet saved, once (closing the windows may ask to quit again).
+  bool event(QEvent* event) override;
+
  private:
   void fail(const QString& message);
   static void reportFatal(const QString& message);
 
   bool failing_ = false;
+  bool settled_ = false;
 };

@@ -31,6 +31,15 @@ ProgressLink::ProgressLink(QObject* parent) : QObject(parent), retry_(new QTimer
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Export History as CSV"), suggested,
                                         QStringLiteral("CSV files (*.csv)"));
   };
+  askAtQuit = [](QWidget* parent, const QString& text, const QString& details) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vantelo"), text, QMessageBox::NoButton, parent);
+    box.setInformativeText(details);
+    QPushButton* exportButton = box.addButton(QStringLiteral("Export…"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Quit without saving"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(exportButton);
+    box.exec();
+    return box.clickedButton() == exportButton ? QuitChoice::Export : QuitChoice::QuitWithoutSaving;
+  };
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, this, &ProgressLink::close);
   watch_.setInterval(kWatchMs);
   QObject::connect(&watch_, &QTimer::timeout, this, &ProgressLink::watchWindow);
@@ -80,15 +89,18 @@ void ProgressLink::record(const CheckRecord& check) {
 
 QString ProgressLink::readOnlyNote() {
   const ProgressStore& history = store();
+  const QString kept = history.triesAgain()
+      ? QStringLiteral("New checks are kept in memory and saved as soon as the file can be written again; Vantelo tries "
+                       "it at each check.")
+      : QStringLiteral("New checks are kept only until you quit.");
   switch (history.state()) {
     case ProgressStore::State::Writable: return {};
     case ProgressStore::State::ReadOnly:
-      return QStringLiteral("This history is shown but not changed: %1. New checks are kept only until you quit.")
-          .arg(history.problem().isEmpty() ? QStringLiteral("it was written by a newer version of Vantelo") : history.problem());
+      return QStringLiteral("This history is shown but not changed: %1. %2")
+          .arg(history.problem().isEmpty() ? QStringLiteral("it was written by a newer version of Vantelo") : history.problem(), kept);
     case ProgressStore::State::Unavailable:
-      return QStringLiteral("Progress cannot be saved: %1. New checks are kept only until you quit; export them from "
-                            "the Progress menu to keep them.")
-          .arg(history.problem().isEmpty() ? QStringLiteral("the file cannot be used") : history.problem());
+      return QStringLiteral("Progress cannot be saved: %1. %2 Export them from the Progress menu to keep them.")
+          .arg(history.problem().isEmpty() ? QStringLiteral("the file cannot be used") : history.problem(), kept);
   }
   return {};
 }
@@ -155,6 +167,28 @@ void ProgressLink::forgetHistory() {
     box.exec();
   }
   refreshWindow();
+}
+
+void ProgressLink::settleBeforeQuit() {
+  if (!store_ && early_.empty()) return;
+  ProgressStore& history = store();  // opened now if the checks came before it was
+  if (history.writePending()) return;
+  QWidget* parent = dialogParent();
+  QString details = QStringLiteral("If you quit now, they are lost. Export the history to a file elsewhere (another "
+                                   "disk, say) to keep them.");
+  while (history.pendingCount() > 0) {
+    const int count = history.pendingCount();
+    const QString text = QStringLiteral("%1 of this run could not be saved in %2: %3.")
+                             .arg(count == 1 ? QStringLiteral("1 check") : QStringLiteral("%1 checks").arg(count),
+                                  QDir::toNativeSeparators(history.path()),
+                                  history.problem().isEmpty() ? QStringLiteral("the file cannot be written") : history.problem());
+    if (askAtQuit(parent, text, details) != QuitChoice::Export) return;
+    const QString file = askExportPath(parent, suggestedExportPath(clock().date()));
+    if (file.isEmpty()) continue;  // cancelled: asked again
+    QString error;
+    if (history.exportCsv(file, &error)) return;
+    details = QStringLiteral("The export to %1 failed. %2").arg(QDir::toNativeSeparators(file), error);
+  }
 }
 
 QWidget* ProgressLink::dialogParent() {

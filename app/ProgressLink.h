@@ -54,6 +54,15 @@ class ProgressLink : public QObject {
   // dialog unless replaced.
   std::function<QString(QWidget* parent, const QString& suggested)> askExportPath;
 
+  // Before the application quits: tries the checks kept back once more and, when some are
+  // still not saved, says so and offers to export them elsewhere, as often as the user asks to.
+  void settleBeforeQuit();
+
+  enum class QuitChoice { Export, QuitWithoutSaving };
+  // Asks what to do with checks not saved at quit (`text` says how many and why, `details` what
+  // the last try to export them met); a message box unless replaced.
+  std::function<QuitChoice(QWidget* parent, const QString& text, const QString& details)> askAtQuit;
+
   // The local time, which says what "today" is; replaced in tests.
   std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 

@@ -1,5 +1,7 @@
 #include "history/HistoryConnection.h"
 
+#include <QUrl>
+
 #include <atomic>
 
 namespace {
@@ -11,9 +13,14 @@ std::atomic<int> connectionsMade{0};
 HistoryConnection::HistoryConnection(const QString& path, Mode mode)
     : name_(QStringLiteral("vantelo-history-%1").arg(++connectionsMade)) {
   db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-  db_.setDatabaseName(path);
   QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
-  if (mode == Mode::ReadOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+  if (mode == Mode::Unchanging) {
+    db_.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1"));
+    options += QStringLiteral(";QSQLITE_OPEN_URI");
+  } else {
+    db_.setDatabaseName(path);
+  }
+  if (mode != Mode::ReadWrite) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
   db_.setConnectOptions(options);
   db_.open();
 }

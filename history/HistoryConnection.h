@@ -8,7 +8,9 @@
 // when this goes. Queries on it must be gone first.
 class HistoryConnection {
  public:
-  enum class Mode { ReadWrite, ReadOnly };
+  // Unchanging: read as a file no one writes, without the shared memory a reader of a file in
+  // write-ahead logging needs (which a folder that cannot be written cannot hold).
+  enum class Mode { ReadWrite, ReadOnly, Unchanging };
 
   HistoryConnection(const QString& path, Mode mode);
   ~HistoryConnection();

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace HistoryFile {
@@ -78,6 +79,17 @@ void removeCompanionsMadeByReading(const QString& path, const QStringList& befor
   if (before.contains(QStringLiteral("-wal")) || !QFileInfo::exists(wal) || QFileInfo(wal).size() != 0) return;
   QFile::remove(wal);
   if (!before.contains(QStringLiteral("-shm"))) QFile::remove(path + QStringLiteral("-shm"));
+}
+
+bool noRoomAt(const QString& path) {
+  // Less than a few pages: too little for a check's pages in the log and the index.
+  constexpr unsigned long long kRoomNeeded = 64 * 1024;
+  // The nearest folder that is there: the file itself may not be.
+  QString at = QFileInfo(path).absoluteFilePath();
+  while (!QFileInfo::exists(at) && at != QDir::rootPath()) at = QFileInfo(at).path();
+  struct statvfs info {};
+  if (::statvfs(QFile::encodeName(at).constData(), &info) != 0) return false;
+  return static_cast<unsigned long long>(info.f_bavail) * info.f_frsize < kRoomNeeded;
 }
 
 QString notAFileToWrite(const QString& file) {

@@ -25,6 +25,10 @@ QStringList companionsPresent(const QString& path);
 // ours is left as it was found.
 void removeCompanionsMadeByReading(const QString& path, const QStringList& before);
 
+// True when the file system that holds `path` (or would hold it) has almost no room left: an
+// input/output error there is most likely the disk being full.
+bool noRoomAt(const QString& path);
+
 // Why a file may not be written at `file`, in plain words, or empty when it may: only a new
 // name or an existing regular file is written over, never a folder, a device or a pipe.
 QString notAFileToWrite(const QString& file);

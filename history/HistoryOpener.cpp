@@ -98,11 +98,17 @@ void HistoryOpener::openAt() {
   }
   if (state == State::Writable) return;
   close();
-  problem = QStringLiteral("the file %1 cannot be opened: %2").arg(QDir::toNativeSeparators(path), SqlSteps::inPlainWords(error));
+  // A damaged file or another program's that could not be moved aside is neither shown nor tried again.
+  const bool shown = label.isEmpty() && openShownOnly();
+  worthRetrying = label.isEmpty();
+  problem = QStringLiteral("the file %1 cannot be %2: %3")
+                .arg(QDir::toNativeSeparators(path), shown ? QStringLiteral("written") : QStringLiteral("opened"),
+                     SqlSteps::inPlainWords(error, path));
   UserNotices::report(QStringLiteral("progress-open"),
-                      QStringLiteral("Progress will not be kept: %1. The file is left as it is. Checks of this run are "
-                                     "shown until Vantelo closes; export them from the Progress menu to keep them, and "
-                                     "restart Vantelo once the file can be used.").arg(problem),
+                      QStringLiteral("Progress cannot be saved for now: %1. The file is left as it is%2. Checks of this "
+                                     "run are kept in memory and shown until Vantelo closes; Vantelo tries the file again "
+                                     "at each check. To keep them in any case, export them from the Progress menu.")
+                          .arg(problem, shown ? QStringLiteral(" and the history in it is shown") : QString()),
                       error.text());
 }
 
@@ -137,22 +143,13 @@ void HistoryOpener::openOverNotAFile() {
 
 void HistoryOpener::openInFolderNotWritable(const QString& reason) {
   const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-  // A history already there is still shown.
-  if (QFileInfo::exists(path)) {
-    connection = std::make_unique<HistoryConnection>(path, HistoryConnection::Mode::ReadOnly);
-    QSqlError error;
-    const int version = connection->isOpen() ? ProgressSchema::version(connection->db(), &error) : -1;
-    if (version >= 0) {
-      state = State::ReadOnly;
-      rowPlaceKept = version >= 3;
-    } else {
-      close();
-    }
-  }
+  openShownOnly();  // a history already there is still shown
+  worthRetrying = true;
   problem = QStringLiteral("the folder %1 cannot be written (%2)").arg(folder, reason);
   UserNotices::report(QStringLiteral("progress-folder"),
-                      QStringLiteral("Progress will not be kept: the folder %1 cannot be written (%2). Checks of this "
-                                     "run are shown until Vantelo closes. Make the folder writable to keep them.")
+                      QStringLiteral("Progress cannot be saved for now: the folder %1 cannot be written (%2). Checks of "
+                                     "this run are kept in memory and shown until Vantelo closes; Vantelo tries the "
+                                     "folder again at each check. Make the folder writable to keep them.")
                           .arg(folder, reason),
                       reason);
 }
@@ -166,6 +163,24 @@ void HistoryOpener::openNewer(std::unique_ptr<HistoryConnection> readOnly) {
                       QStringLiteral("The progress file %1 was written by a newer version of Vantelo. It is shown but "
                                      "not changed, so the checks of this run will not be kept. Use the newer Vantelo to "
                                      "keep them.").arg(shown));
+}
+
+bool HistoryOpener::openShownOnly() {
+  if (!QFileInfo(path).isFile()) return false;
+  // An ordinary reader first; where it cannot make the shared memory a file in write-ahead logging
+  // needs (its folder cannot be written), the file is read as one no one changes.
+  for (const auto mode : {HistoryConnection::Mode::ReadOnly, HistoryConnection::Mode::Unchanging}) {
+    connection = std::make_unique<HistoryConnection>(path, mode);
+    QSqlError error;
+    const int version = connection->isOpen() ? ProgressSchema::version(connection->db(), &error) : -1;
+    if (version >= 0 && SqlSteps::value(connection->db(), QStringLiteral("SELECT count(*) FROM checks"), &error).isValid()) {
+      state = State::ReadOnly;
+      rowPlaceKept = version >= 3;
+      return true;
+    }
+    close();
+  }
+  return false;
 }
 
 bool HistoryOpener::openWritable(QSqlError* error) {

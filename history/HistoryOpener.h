@@ -21,6 +21,9 @@ struct OpenHistory {
   std::unique_ptr<WalCheckpointer> checkpointer;  // gone before the last connection folds the log
   // A file shown read-only may be laid out as an earlier version, without each check's place in its row.
   bool rowPlaceKept = true;
+  // The file could not be written for a reason that may pass (a full disk, a folder that cannot be
+  // written): it is opened again at the next check.
+  bool worthRetrying = false;
 
   void close() {
     checkpointer.reset();
@@ -43,6 +46,8 @@ class HistoryOpener : private OpenHistory {
   void openInFolderNotWritable(const QString& reason);
   void openOverNotAFile();
   void openNewer(std::unique_ptr<HistoryConnection> readOnly);
+  // Opens the file read-only when its history can be read; false (and nothing open) otherwise.
+  bool openShownOnly();
   bool openWritable(QSqlError* error);
   void tellMovedAside(const QString& label, const QString& movedTo, const QSqlError& found);
 

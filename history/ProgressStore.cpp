@@ -36,6 +36,10 @@ void addToDay(std::vector<DayTotals>& days, const CheckRecord& check) {
 // A lock held at one try may be another copy's check; held at the next, the user hears of it.
 constexpr int kBusyTriesBeforeTelling = 2;
 
+// Told once each time checks begin to be kept back, until a write works again.
+const QString kBusyNotice = QStringLiteral("progress-busy");
+const QString kWriteNotice = QStringLiteral("progress-write");
+
 }  // namespace
 
 // The open file, the checks not yet in it and the path they belong to.
@@ -45,6 +49,8 @@ struct ProgressStore::Impl : OpenHistory {
   int busyTries = 0;  // writes in a row that found the file busy
 
   bool writePending(QSqlError* error);
+  // Opens the file again where opening could not write it; keeps the new connection only if it can.
+  void reopen();
   // SQLite's count of commits by other connections; -1 without a file or on failure.
   qint64 dataVersion() const;
   qint64 versionRead = -1;  // dataVersion() as of the last read()
@@ -68,6 +74,13 @@ bool ProgressStore::Impl::writePending(QSqlError* error) {
   return true;
 }
 
+void ProgressStore::Impl::reopen() {
+  OpenHistory again = HistoryOpener::open(path);
+  if (again.state != State::Writable) return;
+  close();
+  static_cast<OpenHistory&>(*this) = std::move(again);
+}
+
 QString ProgressStore::defaultPath() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/vantelo/progress.sqlite");
 }
@@ -82,6 +95,7 @@ ProgressStore::~ProgressStore() { impl_->close(); }
 ProgressStore::State ProgressStore::state() const { return impl_->state; }
 QString ProgressStore::problem() const { return impl_->problem; }
 QString ProgressStore::path() const { return impl_->path; }
+bool ProgressStore::triesAgain() const { return impl_->state != State::Writable && impl_->worthRetrying; }
 int ProgressStore::pendingCount() const { return int(impl_->pending.size()); }
 
 bool ProgressStore::add(const CheckRecord& check) {
@@ -90,6 +104,7 @@ bool ProgressStore::add(const CheckRecord& check) {
 }
 
 bool ProgressStore::writePending() {
+  if (impl_->state != State::Writable && impl_->worthRetrying) impl_->reopen();
   if (impl_->state != State::Writable) return false;
   if (impl_->pending.empty()) return true;
   QSqlError error;
@@ -97,13 +112,16 @@ bool ProgressStore::writePending() {
     impl_->checkpointer->request();
     impl_->problem.clear();
     impl_->busyTries = 0;
+    // Writing works again: the next time checks are kept back is a new problem, told anew.
+    UserNotices::forget(kBusyNotice);
+    UserNotices::forget(kWriteNotice);
     return true;
   }
-  impl_->problem = SqlSteps::inPlainWords(error);
+  impl_->problem = SqlSteps::inPlainWords(error, impl_->path);
   const QString shown = QDir::toNativeSeparators(impl_->path);
   if (SqlSteps::isBusy(error)) {
     if (++impl_->busyTries < kBusyTriesBeforeTelling) return false;
-    UserNotices::report(QStringLiteral("progress-busy"),
+    UserNotices::report(kBusyNotice,
                         QStringLiteral("Another program is writing to the progress file %1, so new checks are kept back "
                                        "for now. They are kept in memory and saved on their own as soon as the file is "
                                        "free. If this lasts, close the other program (or the other copy of Vantelo).")
@@ -111,7 +129,7 @@ bool ProgressStore::writePending() {
                         error.text());
     return false;
   }
-  UserNotices::report(QStringLiteral("progress-write"),
+  UserNotices::report(kWriteNotice,
                       QStringLiteral("A check could not be saved in %1: %2. It is kept in memory and saved with the next "
                                      "check once writing works again. Until then, export the history from the Progress "
                                      "menu to keep it.").arg(shown, impl_->problem),
@@ -174,7 +192,9 @@ bool ProgressStore::exportCsv(const QString& file, QString* error) const {
     out.cancelWriting();
     return false;
   };
-  if (!out.open(QIODevice::WriteOnly)) return fail(out.errorString());
+  // Qt's own words for a write that found no room say nothing of the disk.
+  const auto writeProblem = [&] { return HistoryFile::noRoomAt(file) ? QStringLiteral("the disk is full") : out.errorString(); };
+  if (!out.open(QIODevice::WriteOnly)) return fail(writeProblem());
   out.write(CheckCsv::line(CheckCsv::header()).toUtf8());
   if (impl_->connection) {
     QSqlQuery checks(impl_->connection->db());
@@ -186,8 +206,8 @@ bool ProgressStore::exportCsv(const QString& file, QString* error) const {
   }
   for (const CheckRecord& check : impl_->pending) out.write(CheckCsv::line(CheckCsv::fields(check)).toUtf8());
   // Flushed here: a commit does not report the last buffered bytes failing to reach the disk.
-  if (!out.flush() || out.error() != QFileDevice::NoError) return fail(out.errorString());
-  if (!out.commit()) return fail(out.errorString());
+  if (!out.flush() || out.error() != QFileDevice::NoError) return fail(writeProblem());
+  if (!out.commit()) return fail(writeProblem());
   return true;
 }
 

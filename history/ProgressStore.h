@@ -37,6 +37,9 @@ class ProgressStore {
   // Why the store is not Writable, or why the last write failed, in plain words; empty otherwise.
   QString problem() const;
   QString path() const;
+  // The file could not be written for a reason that may pass (a full disk, a folder that cannot be
+  // written): it is opened again at the next write.
+  bool triesAgain() const;
 
   // Keeps a check: written in one transaction, with any check kept back earlier. False when it
   // could not be written now (it stays in memory for this run).

@@ -1,5 +1,7 @@
 #include "history/SqlSteps.h"
 
+#include "history/HistoryFile.h"
+
 #include <QSqlQuery>
 
 namespace SqlSteps {
@@ -65,6 +67,13 @@ QString inPlainWords(const QSqlError& error) {
   if (error.type() == QSqlError::UnknownError && error.nativeErrorCode().isEmpty() && !error.driverText().isEmpty())
     return error.driverText();
   return QStringLiteral("an unexpected error in the file");
+}
+
+QString inPlainWords(const QSqlError& error, const QString& path) {
+  const int code = sqliteCode(error);
+  if ((code == kSqliteIoError || code == kSqliteCantOpen || code == kSqliteFull) && HistoryFile::noRoomAt(path))
+    return QStringLiteral("the disk is full");
+  return inPlainWords(error);
 }
 
 }  // namespace SqlSteps

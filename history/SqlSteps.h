@@ -29,5 +29,8 @@ bool isBusy(const QSqlError& error);
 // What went wrong, in words for the user ("another program is using the file"); SQLite's own
 // text is for the details.
 QString inPlainWords(const QSqlError& error);
+// The same for an error met on the file at `path`: an input/output error on a disk with no room
+// left is named as the full disk it is.
+QString inPlainWords(const QSqlError& error, const QString& path);
 
 }  // namespace SqlSteps

@@ -27,6 +27,11 @@ void report(const QString& key, const QString& plainText, const QString& details
   if (listener) listener();
 }
 
+void forget(const QString& key) {
+  QMutexLocker lock(&mutex);
+  keysSeen.remove(key);
+}
+
 void setListener(std::function<void()> newListener) {
   QMutexLocker lock(&mutex);
   listener = std::move(newListener);

@@ -13,6 +13,9 @@ namespace UserNotices {
 // `plainText` is for the user. `details` (a library's own words) goes to stderr only.
 void report(const QString& key, const QString& plainText, const QString& details = {});
 
+// Lets `key` be reported again: the problem it names has gone, and a new one of its kind is news.
+void forget(const QString& key);
+
 // The texts reported so far and not yet shown; taking them empties the list.
 QStringList takePending();
 

@@ -6,10 +6,15 @@
 //   progress_store_writer full FOLDER            on a small file system of its own at FOLDER: fills it,
 //                                                checks that a check is kept back and told once and that
 //                                                an export there fails, frees the space and checks that
-//                                                the next one writes both
+//                                                the next one writes both; then starts on the full
+//                                                disk: the history shown, the file tried again at the next
+//                                                check once there is room
 //   progress_store_writer export FOLDER          keeps a check in FOLDER and exports it over FOLDER/history.csv,
 //                                                which cannot be replaced (the test mounts a file over it);
 //                                                exit 0 if the export failed and said why
+//   progress_store_writer show FILE              opens the history and prints its state, its checks and why
+//   progress_store_writer quit FILE              as the application: one check that FILE cannot take, then
+//                                                Quit; prints what it is asked at quit ("asked: …")
 //   progress_store_writer session FILE COUNT     as the application: COUNT checks through its link to the
 //                                                history, "ready" printed, then runs until it is ended
 #include "SampleChecks.h"
@@ -21,6 +26,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QThread>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -57,17 +63,21 @@ bool fill(const QString& file) {
 int diskFull(const QString& folder) {
   const QString path = folder + "/progress.sqlite";
   const QDate today = QDate::currentDate();
+  int slack = 0;
   {
     ProgressStore store(path);
     if (store.state() != ProgressStore::State::Writable) return failed("the store did not open for writing");
     if (!store.add(SampleChecks::answered(today, 10))) return failed("the first check was not written");
     if (!fill(folder + "/filler")) return failed("the file system did not fill");
-    if (store.add(SampleChecks::answered(today, 20))) return failed("a check was written to a full disk");
-    if (store.add(SampleChecks::answered(today, 30))) return failed("a second check was written to a full disk");
+    // The log may still have room from the first check (once folded into the file it is written
+    // over from its start): checks scored 0 take it until one is kept back.
+    while (store.add(SampleChecks::answered(today, 0)))
+      if (++slack > 200) return failed("checks were still written to a full disk");
+    if (store.add(SampleChecks::answered(today, 20))) return failed("a second check was written to a full disk");
     std::printf("problem: %s\n", qPrintable(store.problem()));
     std::printf("notices: %s\n", qPrintable(UserNotices::all().join(" | ")));
     if (store.pendingCount() != 2) return failed("the checks were not kept back");
-    if (checksIn(store.read()) != 3) return failed("the kept-back checks are not shown");
+    if (checksIn(store.read()) != 3 + slack) return failed("the kept-back checks are not shown");
     if (UserNotices::all().size() != 1) return failed("the user was not told exactly once");
     QString exportError;
     if (store.exportCsv(folder + "/export.csv", &exportError)) return failed("an export to a full disk was reported as saved");
@@ -76,9 +86,22 @@ int diskFull(const QString& folder) {
     if (!store.add(SampleChecks::answered(today, 40))) return failed("no check was written once space was back");
     if (store.pendingCount() != 0) return failed("kept-back checks stayed back");
   }
-  ProgressStore again(path);
-  const ProgressData data = again.read();
-  if (checksIn(data) != 4 || data.days.at(0).scoreSum != 100) return failed("the file does not hold the four checks");
+  const int written = 4 + slack;
+  {
+    // Started on the full disk: the history is shown, and the file is tried again at each check.
+    if (!fill(folder + "/filler")) return failed("the file system did not fill again");
+    ProgressStore again(path);
+    std::printf("start-up: %s\n", qPrintable(again.problem()));
+    std::printf("notices: %s\n", qPrintable(UserNotices::all().join(" | ")));
+    if (checksIn(again.read()) != written) return failed("the history in the file is not shown");
+    if (again.add(SampleChecks::answered(today, 50))) return failed("a check was written to a full disk at start-up");
+    QFile::remove(folder + "/filler");
+    if (!again.add(SampleChecks::answered(today, 60))) return failed("the file was not tried again once space was back");
+    if (again.pendingCount() != 0 || again.state() != ProgressStore::State::Writable) return failed("kept-back checks stayed back");
+  }
+  ProgressStore last(path);
+  const ProgressData data = last.read();
+  if (checksIn(data) != written + 2 || data.days.at(0).scoreSum != 180) return failed("the file does not hold every check");
   std::printf("ok\n");
   return 0;
 }
@@ -107,11 +130,27 @@ int session(int& argc, char** argv, const QString& path, int count) {
   return link.isOpen() ? 1 : code;
 }
 
+// The application quitting with a check it could not save: the question at quit is answered
+// "Quit without saving" and printed.
+int quitWithCheckNotSaved(int& argc, char** argv, const QString& path) {
+  App app(argc, argv);
+  ProgressLink& link = ProgressLink::instance();
+  link.open(path);
+  link.record(SampleChecks::answered(QDate::currentDate(), 50));
+  link.askAtQuit = [](QWidget*, const QString& text, const QString&) {
+    std::printf("asked: %s\n", qPrintable(text));
+    return ProgressLink::QuitChoice::QuitWithoutSaving;
+  };
+  QTimer::singleShot(0, &app, &QCoreApplication::quit);
+  return app.exec();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc == 4 && std::strcmp(argv[1], "session") == 0)
     return session(argc, argv, QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+  if (argc == 3 && std::strcmp(argv[1], "quit") == 0) return quitWithCheckNotSaved(argc, argv, QString::fromLocal8Bit(argv[2]));
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   const QString mode = args.value(1);
@@ -138,7 +177,12 @@ int main(int argc, char* argv[]) {
     ::raise(SIGKILL);
   }
   if (mode == "full" && args.size() == 3) return diskFull(args[2]);
+  if (mode == "show" && args.size() == 3) {
+    ProgressStore store(args[2]);
+    std::printf("state %d, %d checks: %s\n", int(store.state()), checksIn(store.read()), qPrintable(store.problem()));
+    return 0;
+  }
   if (mode == "export" && args.size() == 3) return exportRefused(args[2]);
-  std::fprintf(stderr, "usage: progress_store_writer add FILE COUNT SCORE | forget FILE | kill FILE SCORE | full FOLDER | export FOLDER | session FILE COUNT\n");
+  std::fprintf(stderr, "usage: progress_store_writer add FILE COUNT SCORE | forget FILE | kill FILE SCORE | full FOLDER | export FOLDER | show FILE | quit FILE | session FILE COUNT\n");
   return 2;
 }

@@ -175,6 +175,8 @@ class ProgressLinkTest : public QObject {
   void forgetAsksFirst();
   void exportWritesTheChosenFile_data();
   void exportWritesTheChosenFile();
+  void quittingWithChecksNotSavedOffersAnExport_data();
+  void quittingWithChecksNotSavedOffersAnExport();
 };
 
 void ProgressLinkTest::initTestCase() {
@@ -466,7 +468,9 @@ void ProgressLinkTest::noteSaysWhyTheHistoryCannotGrow() {
   blocker.close();
   store.link.open(store.dir.filePath(QStringLiteral("blocked/vantelo/progress.sqlite")));
   QVERIFY(store.link.store().state() != ProgressStore::State::Writable);
-  QVERIFY(!store.link.readOnlyNote().isEmpty());
+  // The folder may be made writable: the file is tried again, and the note says so.
+  const QString note = store.link.readOnlyNote();
+  QVERIFY2(note.contains("Not a directory") && note.contains("tries it at each check"), qPrintable(note));
   if (!writable) QSKIP("The store keeps no file in a temporary folder here.");
 }
 
@@ -548,6 +552,78 @@ void ProgressLinkTest::exportWritesTheChosenFile() {
   if (written) {
     QVERIFY(csv.open(QIODevice::ReadOnly));
     QVERIFY(csv.readAll().count('\n') >= 3);  // a line for each check
+  }
+}
+
+void ProgressLinkTest::quittingWithChecksNotSavedOffersAnExport_data() {
+  QTest::addColumn<bool>("roomBeforeQuit");  // the store's folder can be made before quitting
+  QTest::addColumn<QStringList>("choices");   // each answer to the question at quit, in turn
+  QTest::addColumn<QStringList>("exportTo");  // each path chosen to export to, relative; empty: cancelled
+  QTest::addColumn<bool>("exported");
+  QTest::newRow("saved at the last try: nothing asked") << true << QStringList{} << QStringList{} << false;
+  QTest::newRow("quit without saving") << false << QStringList{"quit"} << QStringList{} << false;
+  QTest::newRow("exported elsewhere") << false << QStringList{"export"} << QStringList{"kept.csv"} << true;
+  QTest::newRow("export cancelled, asked again") << false << QStringList{"export", "quit"} << QStringList{""} << false;
+  QTest::newRow("export failed, asked again with why")
+      << false << QStringList{"export", "export"} << QStringList{"folder/", "kept.csv"} << true;
+}
+
+// Checks kept back when the application quits are tried once more; any still not saved are named,
+// with the offer to export them, until they are exported or the user quits without them.
+void ProgressLinkTest::quittingWithChecksNotSavedOffersAnExport() {
+  QFETCH(bool, roomBeforeQuit);
+  QFETCH(QStringList, choices);
+  QFETCH(QStringList, exportTo);
+  QFETCH(bool, exported);
+  QTemporaryDir dir;
+  // A file where the data folder should be: the store cannot be made until it goes.
+  const QString blocker = dir.filePath("data");
+  QFile file(blocker);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  QVERIFY(QDir().mkpath(dir.filePath("folder")));
+  ProgressLink& link = ProgressLink::instance();
+  const QString path = dir.filePath("data/vantelo/progress.sqlite");
+  link.open(path);
+  const auto closed = qScopeGuard([&] { link.close(); });
+  for (double score : {50.0, 75.0}) link.record(sampleCheck(score));
+  QCOMPARE(link.store().pendingCount(), 2);
+
+  const auto asking = link.askAtQuit;
+  const auto dialog = link.askExportPath;
+  const auto restore = qScopeGuard([&] {
+    link.askAtQuit = asking;
+    link.askExportPath = dialog;
+  });
+  QStringList texts, details;
+  link.askAtQuit = [&](QWidget*, const QString& text, const QString& detail) {
+    texts << text;
+    details << detail;
+    return choices.value(texts.size() - 1) == "export" ? ProgressLink::QuitChoice::Export
+                                                       : ProgressLink::QuitChoice::QuitWithoutSaving;
+  };
+  int exportsAsked = 0;
+  link.askExportPath = [&](QWidget*, const QString&) {
+    const QString chosen = exportTo.value(exportsAsked++);
+    return chosen.isEmpty() ? QString() : dir.filePath(chosen);
+  };
+  if (roomBeforeQuit) QVERIFY(QFile::remove(blocker));
+  link.settleBeforeQuit();
+
+  QCOMPARE(texts.size(), choices.size());
+  QCOMPARE(exportsAsked, int(exportTo.size()));
+  for (const QString& text : texts) QVERIFY2(text.contains("2 checks of this run could not be saved"), qPrintable(text));
+  if (exportTo.contains("folder/")) QVERIFY2(details.last().contains("export") && details.last().contains("is a folder"), qPrintable(details.last()));
+  QCOMPARE(QFileInfo::exists(dir.filePath("kept.csv")), exported);
+  if (exported) {
+    QFile csv(dir.filePath("kept.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(csv.readAll().count('\n'), 3);  // the header and the two checks
+  }
+  if (roomBeforeQuit) {
+    QCOMPARE(link.store().pendingCount(), 0);
+    link.close();
+    QCOMPARE(checksInFile(path), 2);
   }
 }
 

@@ -75,8 +75,12 @@ class ProgressStoreFaultsTest : public QObject {
   void aDamagedFileIsMovedAside();
   void aNewerVersionsFileIsShownUntouched();
   void anEarlierFileInAFolderThatCannotBeWrittenIsShown();
+  void aHistoryOnAReadOnlyDiskIsShown_data();
+  void aHistoryOnAReadOnlyDiskIsShown();
   void aFullDiskKeepsTheCheckUntilThereIsRoom();
   void aRefusedCheckIsUndoneAndSavedWithTheNext();
+  void eachTimeChecksAreKeptBackIsTold_data();
+  void eachTimeChecksAreKeptBackIsTold();
   void anExportThatCannotReplaceTheFileFails();
   void twoProcessesWritingAtOnceKeepEveryCheck();
   void aCheckSurvivesTheProcessKilledRightAfter();
@@ -129,7 +133,7 @@ void ProgressStoreFaultsTest::aFolderThatCannotBeWritten() {
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   const QStringList told = UserNotices::all();
   QCOMPARE(told.size(), 1);
-  QVERIFY2(told[0].contains(folder) && told[0].contains(reason) && told[0].contains("will not be kept"), qPrintable(told[0]));
+  QVERIFY2(told[0].contains(folder) && told[0].contains(reason) && told[0].contains("cannot be saved"), qPrintable(told[0]));
 }
 
 void ProgressStoreFaultsTest::aDamagedFileIsMovedAside_data() {
@@ -206,8 +210,9 @@ void ProgressStoreFaultsTest::anEarlierFileInAFolderThatCannotBeWrittenIsShown()
   QVERIFY(QDir().mkpath(folder));
   QVERIFY(QFile::copy(QFINDTESTDATA("data/progress-version2.sqlite"), path()));
   QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner));
-  // Out of write-ahead logging, which a reader could not use in a folder it cannot write.
-  CHECKED(runOn(path(), QStringLiteral("PRAGMA journal_mode = DELETE")));
+  // In write-ahead logging, as the application leaves every file: a reader needs shared memory,
+  // which a folder it cannot write cannot hold.
+  CHECKED(runOn(path(), QStringLiteral("PRAGMA journal_mode = WAL")));
   QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
   const auto writable = qScopeGuard(
       [&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
@@ -225,6 +230,34 @@ void ProgressStoreFaultsTest::anEarlierFileInAFolderThatCannotBeWrittenIsShown()
   QCOMPARE(bytesOf(csv).count('\n'), 9);
 }
 
+void ProgressStoreFaultsTest::aHistoryOnAReadOnlyDiskIsShown_data() {
+  QTest::addColumn<QString>("journal");
+  QTest::newRow("write-ahead logging, as the application leaves it") << "WAL";
+  QTest::newRow("a rollback journal") << "DELETE";
+}
+
+// The folder on a file system mounted read-only (in a mount namespace of the reader's own; root
+// writes in a read-only folder): the history is shown, whatever its journal mode.
+void ProgressStoreFaultsTest::aHistoryOnAReadOnlyDiskIsShown() {
+  QFETCH(QString, journal);
+  const QString unshare = QStandardPaths::findExecutable("unshare");
+  if (unshare.isEmpty()) QSKIP("unshare is not installed");
+  CHECKED(makeHistory(path(), 7));
+  CHECKED(runOn(path(), QStringLiteral("PRAGMA journal_mode = %1").arg(journal)));
+  const QString folder = QFileInfo(path()).path();
+  QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"progress.sqlite"});
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(unshare, {"-rm", "sh", "-c",
+                          "mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" || exit 77; exec \"$1\" show \"$0/progress.sqlite\"",
+                          folder, writer()});
+  QVERIFY(process.waitForFinished(kProcessWaitMs));
+  const QString output = QString::fromLocal8Bit(process.readAll());
+  if (process.exitCode() == 77 || output.contains("unshare:")) QSKIP(qPrintable("no mount namespace here: " + output));
+  QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
+  QVERIFY2(output.contains(QStringLiteral("\nstate %1, 7 checks: the folder").arg(int(ProgressStore::State::ReadOnly))), qPrintable(output));
+}
+
 void ProgressStoreFaultsTest::aFullDiskKeepsTheCheckUntilThereIsRoom() {
   // The writer runs on a small file system of its own (a tmpfs in a user and mount namespace), so
   // the disk it fills is real and no one else's.
@@ -240,7 +273,10 @@ void ProgressStoreFaultsTest::aFullDiskKeepsTheCheckUntilThereIsRoom() {
   const QString output = QString::fromLocal8Bit(process.readAll());
   if (process.exitCode() == 77 || output.contains("unshare:")) QSKIP(qPrintable("no file system of its own here: " + output));
   QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
-  QVERIFY2(output.contains("problem: the disk is full"), qPrintable(output));
+  // The full disk named as such on a check, on export and at start-up.
+  for (const QString& said : {QStringLiteral("problem: the disk is full"), QStringLiteral("export: Nothing was written: the disk is full"),
+                              QStringLiteral("cannot be written: the disk is full")})
+    QVERIFY2(output.contains(said), qPrintable(output));
 }
 
 void ProgressStoreFaultsTest::anExportThatCannotReplaceTheFileFails() {
@@ -289,6 +325,44 @@ void ProgressStoreFaultsTest::aRefusedCheckIsUndoneAndSavedWithTheNext() {
   QCOMPARE(store.pendingCount(), 0);
   ProgressStore again(path());
   QCOMPARE(again.read().days, (std::vector<DayTotals>{{kDay, 3, 0 + 13 + 20, 0, 0, 3, 0}}));
+}
+
+void ProgressStoreFaultsTest::eachTimeChecksAreKeptBackIsTold_data() {
+  QTest::addColumn<QString>("fault");
+  QTest::addColumn<QString>("told");
+  QTest::newRow("the file refuses the checks") << "refuse" << "could not be saved";
+  QTest::newRow("another program holds the write lock") << "lock" << "Another program is writing";
+}
+
+// Two spells of checks kept back, each ended by a check that is saved: the user hears of each.
+void ProgressStoreFaultsTest::eachTimeChecksAreKeptBackIsTold() {
+  QFETCH(QString, fault);
+  QFETCH(QString, told);
+  CHECKED(makeHistory(path(), 1));
+  ProgressStore store(path());
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test-episodes");
+    db.setDatabaseName(path());
+    db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+    QVERIFY(db.open());
+    QSqlQuery query(db);
+    const QStringList plant = fault == "refuse"
+        ? QStringList{"CREATE TRIGGER refuse BEFORE INSERT ON checks BEGIN SELECT RAISE(ABORT, 'refused'); END"}
+        : QStringList{"BEGIN IMMEDIATE"};
+    const QStringList lift = fault == "refuse" ? QStringList{"DROP TRIGGER refuse"} : QStringList{"ROLLBACK"};
+    for (int episode = 1; episode <= 2; ++episode) {
+      for (const QString& sql : plant) QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
+      for (int i = 0; i < 3; ++i) QVERIFY(!store.add(SampleChecks::answered(kDay, 10)));
+      for (const QString& sql : lift) QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
+      QVERIFY2(store.add(SampleChecks::answered(kDay, 10)), qPrintable(store.problem()));
+      const QStringList notices = UserNotices::all();
+      QCOMPARE(notices.size(), episode);
+      QVERIFY2(notices.last().contains(told), qPrintable(notices.last()));
+    }
+  }
+  QSqlDatabase::removeDatabase("test-episodes");
+  QCOMPARE(store.pendingCount(), 0);
+  QCOMPARE(checksIn(store.read()), 1 + 2 * 4);
 }
 
 void ProgressStoreFaultsTest::twoProcessesWritingAtOnceKeepEveryCheck() {

@@ -39,6 +39,7 @@ class SessionEndTest : public QObject {
  private slots:
   void theFileAloneHoldsEveryCheck_data();
   void theFileAloneHoldsEveryCheck();
+  void quittingWithACheckNotSavedAsksFirst();
 };
 
 void SessionEndTest::theFileAloneHoldsEveryCheck_data() {
@@ -75,6 +76,26 @@ void SessionEndTest::theFileAloneHoldsEveryCheck() {
   // Closed cleanly: the log was folded into the file and removed.
   QVERIFY(!QFileInfo::exists(path + "-wal"));
   QCOMPARE(checksInCopyOf(path, dir.filePath("copy-after.sqlite")), kChecks);
+}
+
+// Quit with a check the file could not take: the application asks before it goes.
+void SessionEndTest::quittingWithACheckNotSavedAsksFirst() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  // A file where the data folder should be: no store can be made there.
+  QFile blocker(dir.filePath("data"));
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  process.setProcessEnvironment(environment);
+  process.start(writer(), {"quit", dir.filePath("data/vantelo/progress.sqlite")});
+  QVERIFY(process.waitForFinished(kProcessWaitMs));
+  const QString output = QString::fromLocal8Bit(process.readAll());
+  QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
+  QVERIFY2(output.contains("asked: 1 check of this run could not be saved in "), qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(SessionEndTest)
