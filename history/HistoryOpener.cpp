@@ -65,6 +65,13 @@ void HistoryOpener::openAt() {
     // Looked at read-only first: nothing is written to a file before it is known to be ours, and a
     // newer version's file is never opened for writing.
     auto probe = std::make_unique<HistoryConnection>(path, HistoryConnection::Mode::ReadOnly);
+    // The version and the tables are read in one read transaction, from one state of the file:
+    // another copy starting at the same time may be laying it out step by step, and a version read
+    // before its step with tables read after it would take our own file for another program's.
+    const bool reading = probe->isOpen() && SqlSteps::exec(probe->db(), QStringLiteral("BEGIN"), nullptr);
+    const auto endReading = [&] {
+      if (reading) SqlSteps::exec(probe->db(), QStringLiteral("COMMIT"), nullptr);
+    };
     const int version = probe->isOpen() ? ProgressSchema::version(probe->db(), &error) : -1;
     if (!probe->isOpen()) error = probe->error();
     if (version >= 0) {
@@ -72,12 +79,14 @@ void HistoryOpener::openAt() {
       if (verdict == LayoutCheck::Verdict::NotOurs) {
         label = kNotOurs;
       } else if (version > ProgressSchema::kVersion) {
+        endReading();
         openNewer(std::move(probe));
         return;
       } else if (verdict == LayoutCheck::Verdict::Ours && !pagesReadable(probe->db(), &error) && SqlSteps::isDamage(error)) {
         label = kDamaged;
       }
     }
+    endReading();
     if (SqlSteps::isDamage(error)) label = kDamaged;
   }
   if (!label.isEmpty()) HistoryFile::removeCompanionsMadeByReading(path, companions);

@@ -66,27 +66,29 @@ void ProgressGraphsTest::figuresForTheSpan_data() {
   QTest::addColumn<QStringList>("figures");  // score, time, checks
   QTest::newRow("1 of 6 checks reached 100 %")
       << daysOnly({day(0, 6, 500, 1, 48)})
-      << QStringList{"83% over 6 checks", "48 sec. over 1 check at 100%", "6 checks on 1 day"};
+      << QStringList{"83% over 6 first checks", "48 sec. over 1 check at 100%", "6 checks on 1 day"};
   QTest::newRow("timed checks over two days")
       << daysOnly({day(1, 3, 300, 2, 100), day(0, 6, 300, 1, 48)})
-      << QStringList{"67% over 9 checks", "49 sec. over 3 checks at 100%", "9 checks on 2 days"};
+      << QStringList{"67% over 9 first checks", "49 sec. over 3 checks at 100%", "9 checks on 2 days"};
   QTest::newRow("none reached 100 %") << daysOnly({day(0, 2, 90)})
-                                      << QStringList{"45% over 2 checks", "no check reached 100%", "2 checks on 1 day"};
+                                      << QStringList{"45% over 2 first checks", "no check reached 100%", "2 checks on 1 day"};
   // Rounded, not cut: 1.97 min., 60.25 min.
   QTest::newRow("118.46 s") << daysOnly({day(0, 2, 200, 2, 236.92)})
-                            << QStringList{"100% over 2 checks", "2.0 min. over 2 checks at 100%", "2 checks on 1 day"};
+                            << QStringList{"100% over 2 first checks", "2.0 min. over 2 checks at 100%", "2 checks on 1 day"};
   QTest::newRow("60.25 min.") << daysOnly({day(0, 4, 400, 4, 4 * 3615)})
-                              << QStringList{"100% over 4 checks", "60 min. over 4 checks at 100%", "4 checks on 1 day"};
+                              << QStringList{"100% over 4 first checks", "60 min. over 4 checks at 100%", "4 checks on 1 day"};
 }
 
 void ProgressGraphsTest::figuresForTheSpan() {
   QFETCH(ProgressData, data);
   QFETCH(QStringList, figures);
   w_->setData(data, kToday);
-  QStringList told;
-  for (const char* name : {"ScoreGraph", "TimeGraph", "ChecksGraph"})
-    told << control<DayGraph>(w_, name)->accessibleDescription();
-  QCOMPARE(told, figures);
+  // Each graph's description opens with its figure; the score graph's goes on with its rule.
+  const char* const graphs[] = {"ScoreGraph", "TimeGraph", "ChecksGraph"};
+  for (int i = 0; i < 3; ++i) {
+    const QString told = control<DayGraph>(w_, graphs[i])->accessibleDescription();
+    QVERIFY2(told.startsWith(figures[i]), qPrintable(told));
+  }
 }
 
 void ProgressGraphsTest::noLineAcrossDaysWithoutChecks_data() {
