@@ -13,25 +13,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 
-#include <algorithm>
-
 namespace {
-
-void addToDay(std::vector<DayTotals>& days, const CheckRecord& check) {
-  auto at = std::lower_bound(days.begin(), days.end(), check.localDay,
-                             [](const DayTotals& d, const QDate& day) { return d.day < day; });
-  if (at == days.end() || at->day != check.localDay) at = days.insert(at, DayTotals{check.localDay});
-  ++at->checks;
-  if (check.firstCheck()) {
-    ++at->firstChecks;
-    at->scoreSum += check.score;
-  }
-  if (check.secondsTo100) {
-    ++at->timedChecks;
-    at->secondsSum += *check.secondsTo100;
-    at->rechecksTo100 += check.checkOfRow - 1;
-  }
-}
 
 // A lock held at one try may be another copy's check; held at the next, the user hears of it.
 constexpr int kBusyTriesBeforeTelling = 2;
@@ -155,10 +137,7 @@ ProgressData ProgressStore::read() const {
       }
     }
   }
-  for (const CheckRecord& check : impl_->pending) {
-    addToDay(data.days, check);
-    if (check.firstCheck()) AnswerTally::merge(data.answers, AnswerTally::countAnswers(check));
-  }
+  for (const CheckRecord& check : impl_->pending) data.add(check);
   return data;
 }
 
