@@ -20,17 +20,24 @@ void addToDay(std::vector<DayTotals>& days, const CheckRecord& check) {
   }
 }
 
-// Joins `entry` with the same day, kind, asked and given. Looked for from the end: a new check's day
-// is most often the last one held.
-void addAnswer(std::vector<AnswerCount>& answers, const AnswerCount& entry) {
-  const auto same = std::find_if(answers.rbegin(), answers.rend(), [&](const AnswerCount& a) {
-    return a.day == entry.day && a.kind == entry.kind && a.asked == entry.asked && a.given == entry.given;
-  });
-  if (same == answers.rend()) {
-    answers.push_back(entry);
-  } else {
-    same->count += entry.count;
+// Joins each entry of `more` (all of one day) with the held one of the same kind, asked and given:
+// one pass over what is held, whatever its order, and no map of it made.
+void addAnswers(std::vector<AnswerCount>& answers, const std::vector<AnswerCount>& more) {
+  if (more.empty()) return;
+  const QDate day = more.front().day;
+  std::vector<bool> joined(more.size());
+  for (AnswerCount& held : answers) {
+    if (held.day != day) continue;
+    for (std::size_t i = 0; i < more.size(); ++i) {
+      if (!joined[i] && held.kind == more[i].kind && held.asked == more[i].asked && held.given == more[i].given) {
+        held.count += more[i].count;
+        joined[i] = true;
+        break;
+      }
+    }
   }
+  for (std::size_t i = 0; i < more.size(); ++i)
+    if (!joined[i]) answers.push_back(more[i]);
 }
 
 }  // namespace
@@ -38,5 +45,5 @@ void addAnswer(std::vector<AnswerCount>& answers, const AnswerCount& entry) {
 void ProgressData::add(const CheckRecord& check) {
   addToDay(days, check);
   if (!check.firstCheck()) return;
-  for (const AnswerCount& entry : AnswerTally::countAnswers(check)) addAnswer(answers, entry);
+  addAnswers(answers, AnswerTally::countAnswers(check));
 }
