@@ -2,13 +2,16 @@
 
 #include "engine/CheckCsv.h"
 #include "history/CheckColumns.h"
+#include "history/HistoryConnection.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryOpener.h"
+#include "history/ProgressSchema.h"
 #include "history/SqlSteps.h"
 #include "history/WalCheckpointer.h"
 #include "platform/UserNotices.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -52,6 +55,14 @@ bool ProgressStore::Impl::writePending(QSqlError* error) {
 
 QString ProgressStore::defaultPath() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/vantelo/progress.sqlite");
+}
+
+bool ProgressStore::needsBringingUpToDate(const QString& path) {
+  if (!QFileInfo(path).isFile()) return false;
+  const HistoryConnection probe(path, HistoryConnection::Mode::ReadOnly);
+  const int version = probe.isOpen() ? ProgressSchema::version(probe.db(), nullptr) : -1;
+  // Version 0 is a file without our tables: making them is quick.
+  return version > 0 && version < ProgressSchema::kVersion;
 }
 
 ProgressStore::ProgressStore(const QString& path) : impl_(std::make_unique<Impl>()) {
