@@ -126,6 +126,14 @@ StartupScreen* App::startUp(int splashMs) {
   });
   splash->show();
   if (splash->isVisible()) splash->repaint();  // on screen before the main window is built
+  // An earlier version's history is brought up to date before the main window is built (seconds,
+  // for a long one), while the splash says so, rather than freezing the window in use.
+  if (ProgressStore::needsBringingUpToDate(ProgressStore::defaultPath())) {
+    splash->setNote(QStringLiteral("Bringing your history up to date\u2026"));
+    if (splash->isVisible()) splash->repaint();
+    ProgressLink::instance().open();
+    splash->setNote({});
+  }
   QTimer::singleShot(0, qApp, &App::Open);
   return splash;
 }

@@ -84,7 +84,16 @@ void ProgressLink::record(const CheckRecord& check) {
   }
   store_->add(check);
   retryLater();
-  refreshWindow();
+  showCheck(check);
+}
+
+void ProgressLink::showCheck(const CheckRecord& check) {
+  ProgressWindow* window = ProgressWindow::existing();
+  if (!window) return;
+  // The store's own commits leave changedElsewhere() false; a check kept back is counted all the same,
+  // as read() counts it.
+  if (store_->changedElsewhere() || clock().date() != shownDay_) return refreshWindow();
+  window->addCheck(check);
 }
 
 QString ProgressLink::readOnlyNote() {

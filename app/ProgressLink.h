@@ -75,6 +75,9 @@ class ProgressLink : public QObject {
   explicit ProgressLink(QObject* parent);
   // The open Progress window shows the store's history as it is now.
   void refreshWindow();
+  // The open Progress window counts in `check`, just kept; it reads the history again only when
+  // what it shows may be out of date otherwise (another copy's changes, a new day).
+  void showCheck(const CheckRecord& check);
   // While the Progress window is open: refreshes it when another copy of Vantelo changed the file
   // (its checks, its Forget) or a new day began. Reads the history only then.
   void watchWindow();

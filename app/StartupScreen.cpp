@@ -31,6 +31,19 @@ void StartupScreen::paintEvent(QPaintEvent*) {
     painter.scale(qreal(width()) / kDesignedSize.width(), qreal(height()) / kDesignedSize.height());
   }
   if (const PictureRef picture = Pictures::Startup()) picture->draw(painter, QPoint(0, 0));
+  if (!note_.isEmpty()) {
+    // Between the staff and the keyboard, in the subtitle's pale blue.
+    QFont font = painter.font();
+    font.setPixelSize(15);
+    painter.setFont(font);
+    painter.setPen(QColor(0xC8, 0xD6, 0xEC));
+    painter.drawText(QRect(0, 318, kDesignedSize.width(), 40), Qt::AlignCenter, note_);
+  }
+}
+
+void StartupScreen::setNote(const QString& note) {
+  note_ = note;
+  update();
 }
 
 void StartupScreen::mousePressEvent(QMouseEvent* event) {

@@ -21,6 +21,10 @@ class StartupScreen : public QWidget {
   // that fires early (a coarse system timer may) waits out the rest.
   void SplashTimer_Action();
 
+  // A line under the picture's staff saying what start-up is busy with; none when empty.
+  void setNote(const QString& note);
+  QString note() const { return note_; }
+
  signals:
   void handedOver();
 
@@ -34,4 +38,5 @@ class StartupScreen : public QWidget {
   QElapsedTimer shown_;
   int splashMs_;
   bool handedOver_ = false;
+  QString note_;
 };

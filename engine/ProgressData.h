@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/AnswerTally.h"
+#include "engine/CheckRecord.h"
 
 #include <QDate>
 #include <QString>
@@ -23,4 +24,8 @@ struct DayTotals {
 struct ProgressData {
   std::vector<DayTotals> days;        // in day order, days without checks left out
   std::vector<AnswerCount> answers;   // every day's answer counts, of first checks only
+
+  // Counts one more check in, as the history's own sums count it: its day's totals and, for a
+  // row's first check, its answers. Costs the few entries it touches, not the whole history.
+  void add(const CheckRecord& check);
 };

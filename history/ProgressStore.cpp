@@ -2,36 +2,21 @@
 
 #include "engine/CheckCsv.h"
 #include "history/CheckColumns.h"
+#include "history/HistoryConnection.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryOpener.h"
+#include "history/ProgressSchema.h"
 #include "history/SqlSteps.h"
 #include "history/WalCheckpointer.h"
 #include "platform/UserNotices.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QStandardPaths>
 
-#include <algorithm>
-
 namespace {
-
-void addToDay(std::vector<DayTotals>& days, const CheckRecord& check) {
-  auto at = std::lower_bound(days.begin(), days.end(), check.localDay,
-                             [](const DayTotals& d, const QDate& day) { return d.day < day; });
-  if (at == days.end() || at->day != check.localDay) at = days.insert(at, DayTotals{check.localDay});
-  ++at->checks;
-  if (check.firstCheck()) {
-    ++at->firstChecks;
-    at->scoreSum += check.score;
-  }
-  if (check.secondsTo100) {
-    ++at->timedChecks;
-    at->secondsSum += *check.secondsTo100;
-    at->rechecksTo100 += check.checkOfRow - 1;
-  }
-}
 
 // A lock held at one try may be another copy's check; held at the next, the user hears of it.
 constexpr int kBusyTriesBeforeTelling = 2;
@@ -83,6 +68,14 @@ void ProgressStore::Impl::reopen() {
 
 QString ProgressStore::defaultPath() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/vantelo/progress.sqlite");
+}
+
+bool ProgressStore::needsBringingUpToDate(const QString& path) {
+  if (!QFileInfo(path).isFile()) return false;
+  const HistoryConnection probe(path, HistoryConnection::Mode::ReadOnly);
+  const int version = probe.isOpen() ? ProgressSchema::version(probe.db(), nullptr) : -1;
+  // Version 0 is a file without our tables: making them is quick.
+  return version > 0 && version < ProgressSchema::kVersion;
 }
 
 ProgressStore::ProgressStore(const QString& path) : impl_(std::make_unique<Impl>()) {
@@ -173,10 +166,7 @@ ProgressData ProgressStore::read() const {
       }
     }
   }
-  for (const CheckRecord& check : impl_->pending) {
-    addToDay(data.days, check);
-    if (check.firstCheck()) AnswerTally::merge(data.answers, AnswerTally::countAnswers(check));
-  }
+  for (const CheckRecord& check : impl_->pending) data.add(check);
   return data;
 }
 

@@ -26,6 +26,10 @@ class ProgressStore {
   // $XDG_DATA_HOME/vantelo/progress.sqlite (by default ~/.local/share/vantelo/progress.sqlite).
   static QString defaultPath();
 
+  // True when the file at `path` is ours from an earlier version, so that opening it recounts its
+  // checks (seconds, for a long history). Only reads the file.
+  static bool needsBringingUpToDate(const QString& path);
+
   // Opens the file at `path`, making its folder and the file as needed, bringing an earlier
   // version's file up to date.
   explicit ProgressStore(const QString& path);

@@ -80,6 +80,11 @@ void ProgressWindow::setData(const ProgressData& data, const QDate& today, const
   refresh();
 }
 
+void ProgressWindow::addCheck(const CheckRecord& check) {
+  data_.add(check);
+  refresh();
+}
+
 Span ProgressWindow::span() const { return allTime_->isChecked() ? Span::AllTime : Span::Last90Days; }
 
 QString ProgressWindow::emptyText() const {

@@ -34,6 +34,9 @@ class ProgressWindow : public QMainWindow {
   // Shows `data` as of `today`; `readOnlyNote`, when not empty, says under the title why the
   // history cannot grow (a newer version's file, a folder that cannot be written).
   void setData(const ProgressData& data, const QDate& today, const QString& readOnlyNote = {});
+  // Counts one more check into what is shown (cheaper than setData() with the history read again).
+  void addCheck(const CheckRecord& check);
+  const ProgressData& data() const { return data_; }
 
   // Shows the window in front, placed on the screen the first time.
   void bringUp();

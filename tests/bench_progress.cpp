@@ -1,10 +1,12 @@
 // What the learner's history costs with 100,000 checks stored: the time a Check's add() holds the
-// GUI thread, the time from "Show Progress" to the Progress window painted on screen (the history
+// GUI thread, a Check made with the Progress window open (the window brought up to date and
+// repainted), the time from "Show Progress" to the Progress window painted on screen (the history
 // read, handed to the window, shown), and the resident memory that opening it adds.
 // Run under Xvfb (or QT_QPA_PLATFORM=offscreen):   bench_progress [checks stored] [adds timed]
 #include "BenchTable.h"
 #include "ResidentMemory.h"
 #include "SampleChecks.h"
+#include "app/ProgressLink.h"
 #include "history/CheckWriter.h"
 #include "history/ProgressStore.h"
 #include "progress/ProgressWindow.h"
@@ -13,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -79,6 +82,23 @@ bool fillHistory(const QString& path, int count) {
     }
   }
   QSqlDatabase::removeDatabase("bench-fill");
+  return ok;
+}
+
+// Turns the history back into the layout of version 2 (answer counts, no places in rows), as an
+// earlier Vantelo left it.
+bool makeVersion2(const QString& path) {
+  bool ok = true;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench-earlier");
+    db.setDatabaseName(path);
+    ok = db.open();
+    for (const char* sql : {"DROP INDEX checks_by_day", "ALTER TABLE checks DROP COLUMN check_of_row",
+                            "CREATE INDEX checks_by_day ON checks (local_day, score, seconds_to_100)",
+                            "PRAGMA user_version = 2"})
+      ok = ok && QSqlQuery(db).exec(QString::fromLatin1(sql));
+  }
+  QSqlDatabase::removeDatabase("bench-earlier");
   return ok;
 }
 
@@ -174,6 +194,35 @@ int main(int argc, char* argv[]) {
   }
   closeProgress();
 
+  // A Check as the application makes it with the Progress window open: the link keeps the check and
+  // brings the window up to date; the repaint it asks for is drawn before the clock stops.
+  ProgressLink& link = ProgressLink::instance();
+  link.open(path);
+  link.showProgress();
+  for (QElapsedTimer shown; !(ProgressWindow::existing()->windowHandle()->isExposed()) && shown.elapsed() < 5000;)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  QCoreApplication::processEvents();
+  std::vector<double> openChecks;
+  for (int i = 0; i < 60; ++i) {
+    const CheckRecord check = randomCheck(random, QDate::currentDate());
+    QElapsedTimer clock;
+    clock.start();
+    link.record(check);
+    QCoreApplication::processEvents();
+    openChecks.push_back(clock.nsecsElapsed() / 1e6);
+  }
+  closeProgress();
+  link.close();
+
+  // The same history as an earlier version left it, brought up to date as start-up does, behind the splash.
+  double upgradeMs = -1;
+  if (makeVersion2(path)) {
+    QElapsedTimer clock;
+    clock.start();
+    const ProgressStore upgraded(path);
+    if (upgraded.state() == ProgressStore::State::Writable) upgradeMs = clock.nsecsElapsed() / 1e6;
+  }
+
   std::printf("learner's history, %d checks stored (filled in %.1f s), platform %s\n", stored, fillSeconds,
               qPrintable(QGuiApplication::platformName()));
   std::printf("  Show Progress to window painted, first time   %8.2f ms\n", first);
@@ -183,6 +232,9 @@ int main(int argc, char* argv[]) {
   std::printf("  look for another copy's changes, none          %8.3f ms (median of %zu)\n", at(looks, 0.5), looks.size());
   std::printf("  add() of a check on the GUI thread            %8.3f / %.3f / %.3f ms (median / p99 / worst of %d, %d written)\n",
               at(addTimes, 0.5), at(addTimes, 0.99), at(addTimes, 1.0), adds, written);
+  std::printf("  Check with the Progress window open           %8.2f / %.2f ms (median / p99 of %zu, GUI thread)\n",
+              at(openChecks, 0.5), at(openChecks, 0.99), openChecks.size());
+  std::printf("  earlier version's history brought up to date %8.0f ms (behind the splash)\n", upgradeMs);
   std::printf("  resident memory, window opened                %8.1f -> %.1f MiB (%+.1f MiB)\n", memoryBefore, memoryAfter,
               memoryAfter - memoryBefore);
   const QString checks = QLocale(QLocale::English).toString(stored) + (stored == 1 ? " check" : " checks");
@@ -194,6 +246,10 @@ int main(int argc, char* argv[]) {
                   QStringLiteral("%1 ms").arg(at(looks, 0.5), 0, 'f', 3));
   BenchTable::row(QStringLiteral("a Check's add() to the history on the GUI thread, %1: median / p99 / worst").arg(checks),
                   BenchTable::spread(at(addTimes, 0.5), at(addTimes, 0.99), at(addTimes, 1.0)));
+  BenchTable::row(QStringLiteral("Check with the Progress window open, %1: median / p99 ms on the GUI thread").arg(checks),
+                  QStringLiteral("%1 / %2 ms").arg(at(openChecks, 0.5), 0, 'f', 2).arg(at(openChecks, 0.99), 0, 'f', 2));
+  BenchTable::row(QStringLiteral("a history of layout version 2 brought up to date, %1: behind the splash, before the main window is built").arg(checks),
+                  QStringLiteral("%1 ms").arg(upgradeMs, 0, 'f', 0));
   // The whole process, so that a run with one check stored shows what the history itself costs.
   BenchTable::row(QStringLiteral("resident memory, history open / Progress window open, %1").arg(checks),
                   QStringLiteral("%1 / %2 MiB").arg(memoryBefore, 0, 'f', 1).arg(memoryAfter, 0, 'f', 1));

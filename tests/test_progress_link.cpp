@@ -4,6 +4,7 @@
 #include "Answers.h"
 #include "HelperChecks.h"
 #include "MainWindowControls.h"
+#include "SampleChecks.h"
 #include "WindowFixture.h"
 #include "app/App.h"
 #include "app/ProgressLink.h"
@@ -170,6 +171,8 @@ class ProgressLinkTest : public QObject {
   void checksBeforeTheStoreOpensGoIntoIt();
   void storeOpensOnceTheMainWindowIsUp();
   void anOpenProgressWindowShowsANewCheck();
+  void anOpenProgressWindowCountsInACheckAsTheFileHoldsIt_data();
+  void anOpenProgressWindowCountsInACheckAsTheFileHoldsIt();
   void noteSaysWhyTheHistoryCannotGrow();
   void forgetAsksFirst_data();
   void forgetAsksFirst();
@@ -454,6 +457,42 @@ void ProgressLinkTest::anOpenProgressWindowShowsANewCheck() {
   QCOMPARE(checks->rows().front().checks, 1);
   QCOMPARE(checks->rows().front().day, QDate(2026, 12, 13));
   QCOMPARE(ProgressWindow::existing(), progress);
+}
+
+void ProgressLinkTest::anOpenProgressWindowCountsInACheckAsTheFileHoldsIt_data() {
+  QTest::addColumn<bool>("otherCopyWrites");  // another copy keeps a check while the window is open
+  QTest::newRow("this copy's checks alone") << false;
+  QTest::newRow("another copy's check in between") << true;
+}
+
+// A Check with the Progress window open counts the new check into what the window holds; what it
+// then shows is what the file holds, another copy's check included, and this copy's own writes are
+// never taken for another copy's.
+void ProgressLinkTest::anOpenProgressWindowCountsInACheckAsTheFileHoldsIt() {
+  QFETCH(bool, otherCopyWrites);
+  StoreFixture store;
+  const QDate today = QDate::currentDate();
+  store.link.record(SampleChecks::answered(today.addDays(-1), 25));
+  store.link.showProgress();
+  ProgressWindow* progress = ProgressWindow::existing();
+  QVERIFY(progress);
+  if (otherCopyWrites) QVERIFY(ProgressStore(store.path).add(SampleChecks::allRight(today, 62, -9, 48)));
+  store.link.record(SampleChecks::answered(today, 50));
+  QVERIFY(!store.link.store().changedElsewhere());
+  store.link.record(SampleChecks::allRight(today, 60, 4, 20));
+  QVERIFY(!store.link.store().changedElsewhere());
+
+  const ProgressData held = progress->data();
+  const ProgressData file = ProgressStore(store.path).read();
+  QCOMPARE(held.days, file.days);
+  QCOMPARE(held.days.back().checks, otherCopyWrites ? 3 : 2);
+  const auto inOrder = [](std::vector<AnswerCount> counts) {
+    std::sort(counts.begin(), counts.end(), [](const AnswerCount& a, const AnswerCount& b) {
+      return std::tuple(a.day, int(a.kind), a.asked, a.given) < std::tuple(b.day, int(b.kind), b.asked, b.given);
+    });
+    return counts;
+  };
+  QCOMPARE(inOrder(held.answers), inOrder(file.answers));
 }
 
 // The Progress window says why the history cannot grow, and says nothing while it can.

@@ -77,6 +77,7 @@ QVariant onFile(const QString& path, const QStringList& sql) {
 
 Q_DECLARE_METATYPE(std::vector<CheckRecord>)
 Q_DECLARE_METATYPE(std::vector<DayTotals>)
+Q_DECLARE_METATYPE(CheckRecord)
 
 class ProgressStoreTest : public QObject {
   Q_OBJECT
@@ -86,6 +87,8 @@ class ProgressStoreTest : public QObject {
   void readsSumsPerDayAndAnswerCounts();
   void scoresAndConfusionsCountFirstChecks_data();
   void scoresAndConfusionsCountFirstChecks();
+  void aCheckCountedInMemoryReadsAsTheFile_data();
+  void aCheckCountedInMemoryReadsAsTheFile();
   void bringsAnEarlierFileUpToDate_data();
   void bringsAnEarlierFileUpToDate();
   void upgradeFindsEachStoredChecksPlaceInItsRow();
@@ -186,6 +189,40 @@ void ProgressStoreTest::scoresAndConfusionsCountFirstChecks() {
   std::vector<CheckRecord> heard;
   for (int i : counted) heard.push_back(checks[std::size_t(i)]);
   QCOMPARE(sorted(data.answers), countsOf(heard));
+}
+
+void ProgressStoreTest::aCheckCountedInMemoryReadsAsTheFile_data() {
+  QTest::addColumn<std::vector<CheckRecord>>("stored");
+  QTest::addColumn<CheckRecord>("check");
+  using SampleChecks::allRight;
+  using SampleChecks::answered;
+  const std::vector<CheckRecord> monday = {answered(kMonday, 25), allRight(kMonday, 62, -9, 48)};
+  // The same row as answered(), with other confusions: +m3 for +M3, "+m2" kept, Db for Eb.
+  CheckRecord otherConfusions = answered(kMonday, 25);
+  otherConfusions.intervalAnswers = {3, 1, -2};
+  otherConfusions.noteAnswers = {0, 3, 1, 10};
+  QTest::newRow("the first check ever") << std::vector<CheckRecord>{} << answered(kMonday, 25);
+  QTest::newRow("a first check joining its day's confusions") << monday << answered(kMonday, 50);
+  QTest::newRow("a first check with confusions new that day") << monday << otherConfusions;
+  QTest::newRow("a re-check") << monday << placed(answered(kMonday, 50), 2);
+  QTest::newRow("a re-check reaching 100 %") << monday << placed(answered(kMonday, 100, 75), 3);
+  QTest::newRow("a new day") << monday << answered(kTuesday, 50);
+  QTest::newRow("a day before the others (a clock set back)") << monday << answered(kMonday.addDays(-3), 50);
+  QTest::newRow("a row right at once on a new day") << monday << allRight(kTuesday, 60, 4, 20);
+}
+
+// What the open Progress window counts in for a new check is what reading the file again gives.
+void ProgressStoreTest::aCheckCountedInMemoryReadsAsTheFile() {
+  QFETCH(std::vector<CheckRecord>, stored);
+  QFETCH(CheckRecord, check);
+  ProgressStore store(path());
+  for (const CheckRecord& earlier : stored) QVERIFY(store.add(earlier));
+  ProgressData counted = store.read();
+  counted.add(check);
+  QVERIFY(store.add(check));
+  const ProgressData read = ProgressStore(path()).read();
+  QCOMPARE(counted.days, read.days);
+  QCOMPARE(sorted(counted.answers), sorted(read.answers));
 }
 
 void ProgressStoreTest::bringsAnEarlierFileUpToDate_data() {

@@ -78,6 +78,7 @@ class StartupTest : public QObject {
   void timerFiringEarlyWaitsOutTheSplash();
   void noticeLeavesTheMainWindowClosable();
   void pressQueuedBeforeTheSplashShowsStillOpensTheHistory();
+  void anEarlierHistoryIsBroughtUpToDateBehindTheSplash();
 };
 
 void StartupTest::cleanup() {
@@ -227,6 +228,28 @@ void StartupTest::pressQueuedBeforeTheSplashShowsStillOpensTheHistory() {
   UserNotices::report(QStringLiteral("test/late"), QStringLiteral("No sound: told after the hand-over."));
   QTRY_VERIFY_WITH_TIMEOUT(Window1::existing()->findChildren<QMessageBox*>().size() == 2, 5000);
   ProgressLink::instance().close();
+}
+
+// Bringing a long history of an earlier version up to date takes seconds: it is done before the
+// main window is built, while the splash is up, never in the window in use.
+void StartupTest::anEarlierHistoryIsBroughtUpToDateBehindTheSplash() {
+  UserNotices::clearForTests();
+  ProgressLink::instance().close();
+  const QString path = ProgressStore::defaultPath();
+  QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+  QFile::remove(path);
+  QVERIFY(QFile::copy(QFINDTESTDATA("data/progress-version2.sqlite"), path));
+  QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  QVERIFY(ProgressStore::needsBringingUpToDate(path));
+  QPointer<StartupScreen> splash = App::startUp(60000);
+  QVERIFY(ProgressLink::instance().isOpen());
+  QVERIFY(!Window1::existing());
+  QVERIFY(!ProgressStore::needsBringingUpToDate(path));
+  QVERIFY(splash->note().isEmpty());  // the note goes once it is done
+  QCOMPARE(ProgressLink::instance().store().state(), ProgressStore::State::Writable);
+  splash->close();
+  ProgressLink::instance().close();
+  QVERIFY(QFile::remove(path));
 }
 
 QTEST_MAIN(StartupTest)
