@@ -78,7 +78,19 @@ bool App::notify(QObject* receiver, QEvent* event) {
 bool App::event(QEvent* event) {
   if (event->type() == QEvent::Quit && !settled_) {
     settled_ = true;
-    ProgressLink::instance().settleBeforeQuit();
+    if (!ProgressLink::instance().savedBeforeQuit()) {
+      // The question is asked after this quit is called off, then the application quits again: inside
+      // the quit event the toolkit delivers no window-system events, so a window shown there is never drawn.
+      QMetaObject::invokeMethod(
+          this,
+          [] {
+            ProgressLink::instance().settleBeforeQuit();
+            QCoreApplication::quit();
+          },
+          Qt::QueuedConnection);
+      event->ignore();
+      return true;
+    }
   }
   return QApplication::event(event);
 }

@@ -178,10 +178,14 @@ void ProgressLink::forgetHistory() {
   refreshWindow();
 }
 
+bool ProgressLink::savedBeforeQuit() {
+  if (!store_ && early_.empty()) return true;
+  return store().writePending();  // the store opened now if the checks came before it was
+}
+
 void ProgressLink::settleBeforeQuit() {
-  if (!store_ && early_.empty()) return;
-  ProgressStore& history = store();  // opened now if the checks came before it was
-  if (history.writePending()) return;
+  if (savedBeforeQuit()) return;
+  ProgressStore& history = store();
   QWidget* parent = dialogParent();
   QString details = QStringLiteral("If you quit now, they are lost. Export the history to a file elsewhere (another "
                                    "disk, say) to keep them.");

@@ -54,8 +54,10 @@ class ProgressLink : public QObject {
   // dialog unless replaced.
   std::function<QString(QWidget* parent, const QString& suggested)> askExportPath;
 
-  // Before the application quits: tries the checks kept back once more and, when some are
-  // still not saved, says so and offers to export them elsewhere, as often as the user asks to.
+  // Before the application quits: tries the checks kept back once more; true when none is left.
+  bool savedBeforeQuit();
+  // Then, when some are still not saved, says so and offers to export them elsewhere, as often as
+  // the user asks to.
   void settleBeforeQuit();
 
   enum class QuitChoice { Export, QuitWithoutSaving };
