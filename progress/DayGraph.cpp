@@ -7,7 +7,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 using ProgressSummary::DayRow;
 
@@ -20,6 +22,8 @@ const QColor kShadow(0xC3, 0xC7, 0xC7);
 const QColor kCaption(0x38, 0x38, 0x38);
 const QColor kBars(0x4A, 0x78, 0xB0);
 constexpr int kGridSteps = 4;
+// Beyond a day's column, what reaches out from its point: a dot's radius, the line's width and its shadow.
+constexpr int kDirtyMargin = 6;
 
 const QFont& captionFont() {
   static const QFont font = designFont(QStringLiteral("System"), 12, true);
@@ -65,9 +69,10 @@ DayGraph::DayGraph(Measure measure, const QString& caption, QWidget* parent)
 }
 
 void DayGraph::setRows(std::vector<DayRow> rows, QDate first, QDate last, const QString& figure) {
-  rows_ = std::move(rows);
-  figure_ = figure;
-  axis_ = DayAxis(first, last, kLeft, width() - kLeft - kRightMargin);
+  const std::vector<DayRow> before = std::exchange(rows_, std::move(rows));
+  const QString figureBefore = std::exchange(figure_, figure);
+  const DayAxis axisBefore = std::exchange(axis_, DayAxis(first, last, kLeft, width() - kLeft - kRightMargin));
+  const Scale scaleBefore = scale_;
   double most = 0;
   for (const DayRow& row : rows_)
     if (const std::optional<double> value = valueOf(row)) most = std::max(most, *value);
@@ -76,8 +81,23 @@ void DayGraph::setRows(std::vector<DayRow> rows, QDate first, QDate last, const 
     case Measure::TimeTo100: scale_ = Scale{scaleTop(most, {15, 30, 60, 120, 300, 600, 900, 1800}), true}; break;
     case Measure::Checks: scale_ = Scale{scaleTop(most, {1, 2, 5, 10, 25, 50, 100, 250}), false}; break;
   }
-  update();
+  if (axis_.first() != axisBefore.first() || axis_.last() != axisBefore.last() || scale_.top != scaleBefore.top)
+    return update();
+  // A Check changes the last day or two and the figure: only those are painted again, so that a
+  // Check with the window open stays within a frame however long the history is.
+  if (figure_ != figureBefore) update(figureRect());
+  const std::size_t same = std::mismatch(before.begin(), before.end(), rows_.begin(), rows_.end()).first - before.begin();
+  if (same == before.size() && same == rows_.size()) return;
+  // From the first day that changed, less a column: the line joins following days only, so what
+  // moves with a day reaches no further back than its neighbour's point.
+  double from = width();
+  for (const std::vector<DayRow>* list : std::array<const std::vector<DayRow>*, 2>{&before, &rows_})
+    if (same < list->size()) from = std::min(from, axis_.x((*list)[same].day));
+  const int left = std::max(0, int(std::floor(from - axis_.columnWidth() - kDirtyMargin)));
+  update(QRect(left, 0, width() - left, height()));
 }
+
+QRect DayGraph::figureRect() const { return QRect(width() / 2, 4, width() / 2 - kRightMargin, 18); }
 
 std::optional<double> DayGraph::valueOf(const DayRow& row) const {
   switch (measure_) {
@@ -126,7 +146,7 @@ void DayGraph::drawFrame(QPainter& g) const {
   g.setFont(captionFont());
   g.drawText(QRect(12, 4, width() / 2, 18), Qt::AlignLeft | Qt::AlignVCenter, caption_);
   g.setFont(figureFont());
-  g.drawText(QRect(width() / 2, 4, width() / 2 - kRightMargin, 18), Qt::AlignRight | Qt::AlignVCenter, figure_);
+  g.drawText(figureRect(), Qt::AlignRight | Qt::AlignVCenter, figure_);
 
   const double left = kLeft;
   const double right = width() - kRightMargin;

@@ -49,6 +49,8 @@ class DayGraph : public QWidget {
   // The value of a row in this graph; none where the row has none (no check reached 100 %).
   std::optional<double> valueOf(const ProgressSummary::DayRow& row) const;
   double yOf(double value) const;
+  // Where the span's figure stands, right of the caption.
+  QRect figureRect() const;
   // The performance colour of a value: green for good, red for poor.
   QColor colourOf(double value) const;
   void drawFrame(QPainter& g) const;

@@ -204,7 +204,10 @@ int main(int argc, char* argv[]) {
   QCoreApplication::processEvents();
   std::vector<double> openChecks;
   for (int i = 0; i < 60; ++i) {
-    const CheckRecord check = randomCheck(random, QDate::currentDate());
+    // Made now, as a Check is: today's column changes each time.
+    CheckRecord check = randomCheck(random, QDate::currentDate());
+    check.localDay = QDate::currentDate();
+    check.checkedUtc = QDateTime::currentDateTimeUtc();
     QElapsedTimer clock;
     clock.start();
     link.record(check);

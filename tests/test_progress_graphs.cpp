@@ -7,10 +7,12 @@
 #include "progress/ProgressWindow.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QRadioButton>
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 
 Q_DECLARE_METATYPE(ProgressData)
 
@@ -50,6 +52,8 @@ class ProgressGraphsTest : public QObject {
   void noLineAcrossDaysWithoutChecks_data();
   void noLineAcrossDaysWithoutChecks();
   void aCheckDatedLaterGetsItsColumn();
+  void aCheckRepaintsAllItChanged_data();
+  void aCheckRepaintsAllItChanged();
 
  private:
   ProgressWindow* w_ = nullptr;
@@ -151,6 +155,48 @@ void ProgressGraphsTest::aCheckDatedLaterGetsItsColumn() {
     QVERIFY(graph->axis().x(later) < graph->width() - DayGraph::kRightMargin);
     QVERIFY2(colouredPixels(graph, later) > 0, name);
   }
+}
+
+// A Check repaints only the part of a graph it changed; what the screen then shows must be the graph
+// drawn afresh, whatever changed: the last day, a new day, the figure alone, the scale, an earlier day.
+void ProgressGraphsTest::aCheckRepaintsAllItChanged_data() {
+  QTest::addColumn<int>("measure");
+  QTest::addColumn<QString>("change");
+  const std::array<std::pair<DayGraph::Measure, const char*>, 3> measures = {
+      {{DayGraph::Measure::Score, "score"}, {DayGraph::Measure::TimeTo100, "time"}, {DayGraph::Measure::Checks, "checks"}}};
+  for (const auto& [measure, name] : measures)
+    for (const char* change : {"another check today", "first check of a new day", "the figure alone",
+                               "past the scale's top", "an earlier day", "a day between two"})
+      QTest::addRow("%s, %s", name, change) << int(measure) << QString::fromLatin1(change);
+}
+
+void ProgressGraphsTest::aCheckRepaintsAllItChanged() {
+  QFETCH(int, measure);
+  QFETCH(QString, change);
+  using ProgressSummary::DayRow;
+  std::vector<DayRow> rows;
+  for (int back = 30; back >= 0; back -= (back == 8 ? 2 : 1))
+    rows.push_back({kToday.addDays(-back), 1 + back % 5, 40.0 + back * 2, 30.0 + back * 7});
+  std::vector<DayRow> after = rows;
+  QString figure = QStringLiteral("80% over 9 first checks");
+  if (change == "another check today") after.back() = {kToday, 2, 55.0, 200.0};
+  if (change == "first check of a new day") after.push_back({kToday.addDays(1), 1, 100.0, 20.0});
+  if (change == "the figure alone") figure = QStringLiteral("79% over 10 first checks");
+  if (change == "past the scale's top") after.back() = {kToday, 40, 10.0, 1700.0};
+  if (change == "an earlier day") after[10] = {after[10].day, 4, 95.0, 10.0};
+  if (change == "a day between two") after.insert(after.begin() + 23, {kToday.addDays(-7), 3, 5.0, 400.0});
+
+  DayGraph graph(DayGraph::Measure(measure), QStringLiteral("Caption"), nullptr);
+  graph.resize(420, 160);
+  graph.setRows(rows, kToday.addDays(-40), kToday.addDays(1), QStringLiteral("80% over 9 first checks"));
+  graph.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&graph));
+  const auto shown = [&graph] { return graph.screen()->grabWindow(graph.winId()).toImage().convertToFormat(QImage::Format_RGB32); };
+  const auto fresh = [&graph] { return graph.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  QTRY_COMPARE_WITH_TIMEOUT(shown(), fresh(), 5000);
+
+  graph.setRows(after, kToday.addDays(-40), kToday.addDays(1), figure);
+  QTRY_COMPARE_WITH_TIMEOUT(shown(), fresh(), 3000);
 }
 
 QTEST_MAIN(ProgressGraphsTest)
