@@ -202,18 +202,22 @@ bool ProgressStore::exportCsv(const QString& file, QString* error) const {
 }
 
 bool ProgressStore::forget(QString* error) {
-  impl_->pending.clear();
+  // The checks kept back go with the file's, and stay when nothing could be deleted, as the message says.
   if (impl_->state == State::ReadOnly) {
     if (error) *error = QStringLiteral("Nothing was deleted: %1, so it is shown but not changed.").arg(impl_->problem);
     return false;
   }
-  if (impl_->state != State::Writable) return true;
+  if (impl_->state != State::Writable) {
+    impl_->pending.clear();
+    return true;
+  }
   const QSqlDatabase& db = impl_->connection->db();
   QSqlError failure;
   if (SqlSteps::exec(db, QStringLiteral("BEGIN IMMEDIATE"), &failure) &&
       SqlSteps::exec(db, QStringLiteral("DELETE FROM checks"), &failure) &&
       SqlSteps::exec(db, QStringLiteral("DELETE FROM answer_counts"), &failure) &&
       SqlSteps::exec(db, QStringLiteral("COMMIT"), &failure)) {
+    impl_->pending.clear();
     impl_->checkpointer->request();  // the checks go from the file itself too
     return true;
   }

@@ -193,6 +193,7 @@ void ProgressStoreFaultsTest::aNewerVersionsFileIsShownUntouched() {
     QCOMPARE(store.pendingCount(), 1);
     QCOMPARE(checksIn(store.read()), 4);
     QVERIFY(!store.forget(nullptr));
+    QCOMPARE(store.pendingCount(), 1);  // "nothing was deleted": the check kept back neither
     QVERIFY(store.problem().contains("newer"));
   }
   QCOMPARE(bytesOf(path()), before);
@@ -353,6 +354,10 @@ void ProgressStoreFaultsTest::eachTimeChecksAreKeptBackIsTold() {
     for (int episode = 1; episode <= 2; ++episode) {
       for (const QString& sql : plant) QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
       for (int i = 0; i < 3; ++i) QVERIFY(!store.add(SampleChecks::answered(kDay, 10)));
+      if (fault == "lock") {
+        QVERIFY(!store.forget(nullptr));  // the file held: nothing deleted, the checks kept back neither
+        QCOMPARE(store.pendingCount(), 3);
+      }
       for (const QString& sql : lift) QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
       QVERIFY2(store.add(SampleChecks::answered(kDay, 10)), qPrintable(store.problem()));
       const QStringList notices = UserNotices::all();
