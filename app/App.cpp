@@ -42,8 +42,14 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
   // Closing the main window quits, whatever other window is still open.
   setQuitOnLastWindowClosed(false);
   Menu::provideToWindows();
-  // A logout, a shutdown or Ctrl+C in the terminal ends the run as Quit does.
-  connect(new QuitOnSignals(this), &QuitOnSignals::received, this, &QCoreApplication::quit);
+  // A logout, a shutdown or Ctrl+C in the terminal ends the run as Quit does, without the question
+  // about checks not saved: no one may be there to answer it.
+  connect(new QuitOnSignals(this), &QuitOnSignals::received, this, [this] {
+    // Also while that question is up: the quit closes it unanswered.
+    ProgressLink::instance().writeAsideBeforeEnd();
+    settled_ = true;
+    quit();
+  });
 }
 
 int App::run() {

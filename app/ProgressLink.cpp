@@ -1,6 +1,7 @@
 #include "app/ProgressLink.h"
 
 #include "mainwindow/Window1.h"
+#include "platform/UserNotices.h"
 #include "progress/ProgressWindow.h"
 
 #include <QApplication>
@@ -10,8 +11,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <cstdio>
 
 ProgressLink& ProgressLink::instance() {
   static QPointer<ProgressLink> link;
@@ -50,6 +54,7 @@ void ProgressLink::open(const QString& path) {
   store_ = std::make_unique<ProgressStore>(path);
   for (const CheckRecord& check : early_) store_->add(check);
   early_.clear();
+  tellOfChecksWrittenAside();
   retryLater();
   refreshWindow();
 }
@@ -136,11 +141,14 @@ void ProgressLink::watchWindow() {
   if (store_->changedElsewhere() || clock().date() != shownDay_) refreshWindow();
 }
 
+QString ProgressLink::exportFolder() {
+  // Without one, a save dialog would open anywhere.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 QString ProgressLink::suggestedExportPath(const QDate& today) {
-  // The documents folder, or the home folder where there is none (the dialog would open anywhere).
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
-  return folder + QStringLiteral("/vantelo-history-") + today.toString(Qt::ISODate) + QStringLiteral(".csv");
+  return exportFolder() + QStringLiteral("/vantelo-history-") + today.toString(Qt::ISODate) + QStringLiteral(".csv");
 }
 
 void ProgressLink::exportHistory() {
@@ -202,6 +210,46 @@ void ProgressLink::settleBeforeQuit() {
     if (history.exportCsv(file, &error)) return;
     details = QStringLiteral("The export to %1 failed. %2").arg(QDir::toNativeSeparators(file), error);
   }
+}
+
+namespace {
+const QString kWrittenAsideKey = QStringLiteral("history/checksWrittenAside");
+const QString kWrittenAsideCountKey = QStringLiteral("history/checksWrittenAsideCount");
+}  // namespace
+
+QString ProgressLink::writeAsideBeforeEnd() {
+  if (savedBeforeQuit()) return {};
+  const ProgressStore& history = store();
+  const int count = history.pendingCount();
+  const QString name = QStringLiteral("vantelo-unsaved-checks-") + clock().toString(QStringLiteral("yyyy-MM-dd-HHmmss")) +
+                       QStringLiteral(".csv");
+  for (const QString& folder : {QFileInfo(history.path()).path(), exportFolder(), QDir::tempPath()}) {
+    const QString file = QDir(folder).filePath(name);
+    if (!history.exportCsv(file, nullptr, ProgressStore::Checks::KeptBack)) continue;
+    QSettings settings;
+    settings.setValue(kWrittenAsideKey, file);
+    settings.setValue(kWrittenAsideCountKey, count);
+    std::fprintf(stderr, "Vantelo: %d check(s) could not be saved in %s; written to %s\n", count,
+                 qPrintable(QDir::toNativeSeparators(history.path())), qPrintable(QDir::toNativeSeparators(file)));
+    return file;
+  }
+  std::fprintf(stderr, "Vantelo: %d check(s) could not be saved in %s, nor written to a file anywhere: they are lost\n",
+               count, qPrintable(QDir::toNativeSeparators(history.path())));
+  return {};
+}
+
+void ProgressLink::tellOfChecksWrittenAside() {
+  QSettings settings;
+  const QString file = settings.value(kWrittenAsideKey).toString();
+  if (file.isEmpty()) return;
+  const int count = settings.value(kWrittenAsideCountKey, 1).toInt();
+  settings.remove(kWrittenAsideKey);
+  settings.remove(kWrittenAsideCountKey);
+  UserNotices::report(kWrittenAsideKey,
+                      QStringLiteral("When Vantelo was last ended from outside (by a logout or a shutdown), %1 could not be "
+                                     "saved in your history. They were written to %2, a CSV file that a spreadsheet opens.")
+                          .arg(count == 1 ? QStringLiteral("1 check") : QStringLiteral("%1 checks").arg(count),
+                               QDir::toNativeSeparators(file)));
 }
 
 QWidget* ProgressLink::dialogParent() {

@@ -60,6 +60,14 @@ class ProgressLink : public QObject {
   // the user asks to.
   void settleBeforeQuit();
 
+  // Ended from outside (a logout, a shutdown), with no one to ask: the checks the file still cannot
+  // take are written to a CSV file of their own, beside the history or else where an export goes,
+  // and the next start tells where. Returns that file; empty when none was needed or none could be
+  // written.
+  QString writeAsideBeforeEnd();
+  // Once, at the start after such an end: where those checks went.
+  void tellOfChecksWrittenAside();
+
   enum class QuitChoice { Export, QuitWithoutSaving };
   // Asks what to do with checks not saved at quit (`text` says how many and why, `details` what
   // the last try to export them met); a message box unless replaced.
@@ -70,6 +78,8 @@ class ProgressLink : public QObject {
 
   // "vantelo-history-<day>.csv" in the user's documents folder.
   static QString suggestedExportPath(const QDate& today);
+  // The user's documents folder, or the home folder where there is none.
+  static QString exportFolder();
   // Why the history cannot grow, for the Progress window; empty while checks are kept.
   QString readOnlyNote();
 

@@ -170,7 +170,7 @@ ProgressData ProgressStore::read() const {
   return data;
 }
 
-bool ProgressStore::exportCsv(const QString& file, QString* error) const {
+bool ProgressStore::exportCsv(const QString& file, QString* error, Checks which) const {
   const QString refused = HistoryFile::notAFileToWrite(file);
   if (!refused.isEmpty()) {
     if (error) *error = refused;
@@ -186,7 +186,7 @@ bool ProgressStore::exportCsv(const QString& file, QString* error) const {
   const auto writeProblem = [&] { return HistoryFile::noRoomAt(file) ? QStringLiteral("the disk is full") : out.errorString(); };
   if (!out.open(QIODevice::WriteOnly)) return fail(writeProblem());
   out.write(CheckCsv::line(CheckCsv::header()).toUtf8());
-  if (impl_->connection) {
+  if (impl_->connection && which == Checks::All) {
     QSqlQuery checks(impl_->connection->db());
     checks.setForwardOnly(true);
     if (!checks.exec(QStringLiteral("SELECT %1 FROM checks ORDER BY id").arg(CheckColumns::list(impl_->rowPlaceKept))))

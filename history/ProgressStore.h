@@ -59,8 +59,10 @@ class ProgressStore {
   // read(). One pragma that reads no table: cheap enough to ask on a timer.
   bool changedElsewhere() const;
 
-  // Writes every check (the kept-back ones included) as CSV to `file`. On failure `error` says why.
-  bool exportCsv(const QString& file, QString* error) const;
+  // Writes every check (the kept-back ones included), or the kept-back ones alone, as CSV to `file`.
+  // On failure `error` says why.
+  enum class Checks { All, KeptBack };
+  bool exportCsv(const QString& file, QString* error, Checks which = Checks::All) const;
 
   // Deletes every check, in the file and in memory. On failure `error` says why.
   bool forget(QString* error);

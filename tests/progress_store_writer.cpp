@@ -15,6 +15,8 @@
 //   progress_store_writer show FILE              opens the history and prints its state, its checks and why
 //   progress_store_writer quit FILE              as the application: one check that FILE cannot take, then
 //                                                Quit; prints what it is asked at quit ("asked: …")
+//   progress_store_writer signal FILE            as the application: one check that FILE cannot take, then
+//                                                waits for a signal; then starts again twice ("told …")
 //   progress_store_writer session FILE COUNT     as the application: COUNT checks through its link to the
 //                                                history, "ready" printed, then runs until it is ended
 #include "SampleChecks.h"
@@ -130,6 +132,29 @@ int session(int& argc, char** argv, const QString& path, int count) {
   return link.isOpen() ? 1 : code;
 }
 
+// The application with a check it could not save, run until a signal ends it; then, as the next
+// start, the store opened again: prints what the user is told ("told: …") and the question if asked.
+int signalWithCheckNotSaved(int& argc, char** argv, const QString& path) {
+  App app(argc, argv);
+  ProgressLink& link = ProgressLink::instance();
+  link.open(path);
+  link.record(SampleChecks::answered(QDate::currentDate(), 50));
+  link.askAtQuit = [](QWidget*, const QString& text, const QString&) {
+    std::printf("asked: %s\n", qPrintable(text));
+    return ProgressLink::QuitChoice::QuitWithoutSaving;
+  };
+  std::printf("ready\n");
+  std::fflush(stdout);
+  const int code = app.exec();
+  link.open(path);
+  for (int start = 1; start <= 2; ++start) {
+    for (const QString& text : UserNotices::takePending()) std::printf("told at start %d: %s\n", start, qPrintable(text));
+    UserNotices::forget(QStringLiteral("history/checksWrittenAside"));
+    link.open(path);
+  }
+  return code;
+}
+
 // The application quitting with a check it could not save: the question at quit is answered
 // "Quit without saving" and printed.
 int quitWithCheckNotSaved(int& argc, char** argv, const QString& path) {
@@ -150,6 +175,7 @@ int quitWithCheckNotSaved(int& argc, char** argv, const QString& path) {
 int main(int argc, char* argv[]) {
   if (argc == 4 && std::strcmp(argv[1], "session") == 0)
     return session(argc, argv, QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+  if (argc == 3 && std::strcmp(argv[1], "signal") == 0) return signalWithCheckNotSaved(argc, argv, QString::fromLocal8Bit(argv[2]));
   if (argc == 3 && std::strcmp(argv[1], "quit") == 0) return quitWithCheckNotSaved(argc, argv, QString::fromLocal8Bit(argv[2]));
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
@@ -183,6 +209,6 @@ int main(int argc, char* argv[]) {
     return 0;
   }
   if (mode == "export" && args.size() == 3) return exportRefused(args[2]);
-  std::fprintf(stderr, "usage: progress_store_writer add FILE COUNT SCORE | forget FILE | kill FILE SCORE | full FOLDER | export FOLDER | show FILE | quit FILE | session FILE COUNT\n");
+  std::fprintf(stderr, "usage: progress_store_writer add FILE COUNT SCORE | forget FILE | kill FILE SCORE | full FOLDER | export FOLDER | show FILE | quit FILE | signal FILE | session FILE COUNT\n");
   return 2;
 }

@@ -40,6 +40,7 @@ class SessionEndTest : public QObject {
   void theFileAloneHoldsEveryCheck_data();
   void theFileAloneHoldsEveryCheck();
   void quittingWithACheckNotSavedAsksFirst();
+  void endedFromOutsideWithACheckNotSavedWritesItAside();
 };
 
 void SessionEndTest::theFileAloneHoldsEveryCheck_data() {
@@ -96,6 +97,46 @@ void SessionEndTest::quittingWithACheckNotSavedAsksFirst() {
   const QString output = QString::fromLocal8Bit(process.readAll());
   QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
   QVERIFY2(output.contains("asked: 1 check of this run could not be saved in "), qPrintable(output));
+}
+
+// Ended from outside with a check the file could not take: no question (a logout waits for no one);
+// the check goes to a CSV file of its own, and the next start says where, once.
+void SessionEndTest::endedFromOutsideWithACheckNotSavedWritesItAside() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QFile blocker(dir.filePath("data"));  // a file where the data folder should be
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  QVERIFY(QDir(dir.path()).mkpath("home/Documents"));
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("HOME", dir.filePath("home"));
+  environment.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+  environment.remove("XDG_DOCUMENTS_DIR");
+  process.setProcessEnvironment(environment);
+  process.start(writer(), {"signal", dir.filePath("data/vantelo/progress.sqlite")});
+  QByteArray output;
+  while (!output.contains("ready\n") && process.waitForReadyRead(kProcessWaitMs)) output += process.readAll();
+  QVERIFY2(output.contains("ready\n"), output.constData());
+
+  ::kill(pid_t(process.processId()), SIGTERM);
+  QVERIFY(process.waitForFinished(kProcessWaitMs));
+  output += process.readAll();
+  QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, output.constData());
+  QVERIFY2(!output.contains("asked:"), output.constData());
+  const QStringList written = QDir(dir.filePath("home/Documents")).entryList({"vantelo-unsaved-checks-*.csv"});
+  QCOMPARE(written.size(), 1);
+  QFile csv(dir.filePath("home/Documents/" + written[0]));
+  QVERIFY(csv.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = csv.readAll().split('\n');
+  QCOMPARE(lines.size(), 3);  // the header, the check, and the end of the last line
+  QVERIFY2(lines[1].contains(",+M3 -m2 +P5,"), lines[1].constData());  // the row of the check kept back
+  QVERIFY2(output.contains("told at start 1: When Vantelo was last ended from outside") &&
+               output.contains(written[0].toUtf8()),
+           output.constData());
+  QVERIFY2(!output.contains("told at start 2: When Vantelo"), output.constData());
 }
 
 QTEST_GUILESS_MAIN(SessionEndTest)
