@@ -14,13 +14,16 @@
 #include "platform/UserNotices.h"
 #include "resources/Pictures.h"
 
+#include <QEventLoop>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 // The installed icon of the desktop's theme, or the about box's own icon where none is installed.
 static QIcon applicationIcon() {
@@ -126,6 +129,17 @@ void App::reportFatal(const QString& message) {
   box.exec();
 }
 
+void App::bringUpToDate(const QString& path) {
+  // On a thread of its own (a store of its own, closed there), so that the splash goes on being
+  // drawn meanwhile; the loop takes no input and no signal, so nothing else of the start-up runs.
+  QEventLoop wait;
+  std::unique_ptr<QThread> worker(QThread::create([path] { const ProgressStore store(path); }));
+  connect(worker.get(), &QThread::finished, &wait, &QEventLoop::quit);
+  worker->start();
+  wait.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+  worker->wait();
+}
+
 StartupScreen* App::startUp(int splashMs) {
   HeldKeys::install();
   ActiveWindowFollower::install();
@@ -148,7 +162,7 @@ StartupScreen* App::startUp(int splashMs) {
   // for a long one), while the splash says so, rather than freezing the window in use.
   if (ProgressStore::needsBringingUpToDate(ProgressStore::defaultPath())) {
     splash->setNote(QStringLiteral("Bringing your history up to date\u2026"));
-    if (splash->isVisible()) splash->repaint();
+    bringUpToDate(ProgressStore::defaultPath());
     ProgressLink::instance().open();
     splash->setNote({});
   }

@@ -34,6 +34,8 @@ class App : public QApplication {
   bool event(QEvent* event) override;
 
  private:
+  // Brings an earlier version's history at `path` up to date while the splash goes on being drawn.
+  static void bringUpToDate(const QString& path);
   void fail(const QString& message);
   static void reportFatal(const QString& message);
 

@@ -52,6 +52,11 @@ void StartupScreen::mousePressEvent(QMouseEvent* event) {
 }
 
 void StartupScreen::SplashTimer_Action() {
+  // While start-up is busy with what the note says, the main window is not built yet: it waits.
+  if (!note_.isEmpty()) {
+    SplashTimer->start(kBusyLookMs);
+    return;
+  }
   const qint64 left = splashMs_ - shown_.elapsed();
   if (left > 0) {
     SplashTimer->start(static_cast<int>(left));
@@ -61,7 +66,7 @@ void StartupScreen::SplashTimer_Action() {
 }
 
 void StartupScreen::handOver() {
-  if (handedOver_) return;
+  if (handedOver_ || !note_.isEmpty()) return;
   handedOver_ = true;
   SplashTimer->stop();
   close();

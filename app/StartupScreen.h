@@ -13,6 +13,8 @@ class StartupScreen : public QWidget {
  public:
   static constexpr int kSplashMs = 4000;
   static constexpr QSize kDesignedSize{736, 534};
+  // How often a splash kept up by start-up's work looks whether it is done.
+  static constexpr int kBusyLookMs = 100;
   explicit StartupScreen(int splashMs = kSplashMs);
 
   QTimer* SplashTimer = nullptr;
@@ -21,7 +23,8 @@ class StartupScreen : public QWidget {
   // that fires early (a coarse system timer may) waits out the rest.
   void SplashTimer_Action();
 
-  // A line under the picture's staff saying what start-up is busy with; none when empty.
+  // A line under the picture's staff saying what start-up is busy with; none when empty. While there
+  // is one, the splash does not hand over.
   void setNote(const QString& note);
   QString note() const { return note_; }
 
