@@ -1,0 +1,55 @@
+#pragma once
+
+#include "listening/PitchFrame.h"
+#include "listening/SungNote.h"
+
+#include <cstddef>
+#include <vector>
+
+// Finds notes in a pitch track, frame by frame. A note begins once its pitch has held steady for
+// kMinSteadySeconds; it ends at a rest (pitch lost for longer than kLongestDropoutSeconds), at a
+// step to another pitch that holds steady in turn, or at a new onset (the level dropping and then
+// rising sharply, as a note sung or played again). Vibrato and a wavering voice stay in one note:
+// a step must leave the note's median by kStepSemitones.
+//
+// Each note is told as soon as it is steady (ended false: its pitch so far) and again when it ends
+// (ended true: its final pitch and end), so an answer can be shown while the note is still held.
+class NoteSegmenter {
+ public:
+  static constexpr double kMinSteadySeconds = 0.06;
+  static constexpr double kSteadySemitones = 0.5;  // a steady stretch lies this close to its median
+  static constexpr double kStepSemitones = 0.6;
+  static constexpr double kLongestDropoutSeconds = 0.03;
+  static constexpr double kOnsetRise = 2.0;  // in level, 6 dB, within kOnsetSeconds
+  static constexpr double kOnsetSeconds = 0.03;
+
+  explicit NoteSegmenter(double hopSeconds);
+
+  // Takes the next frame of the track; appends to `told` the notes it starts or ends.
+  void push(const PitchFrame& frame, std::vector<SungNote>& told);
+  // The sound has stopped: ends the note held, if any.
+  void finish(std::vector<SungNote>& told);
+  void reset();
+
+  bool holdingNote() const { return inNote_; }
+
+ private:
+  void growRun(const PitchFrame& frame);
+  bool runIsSteady() const;
+  bool isOnset(const PitchFrame& frame) const;
+  void startNote(std::vector<SungNote>& told);
+  void addToNote(const PitchFrame& frame);
+  void endNote(std::vector<SungNote>& told);
+  double noteMedian() const;
+
+  std::size_t minSteadyFrames_;
+  std::size_t longestDropoutFrames_;
+  std::size_t onsetFrames_;
+  std::vector<PitchFrame> run_;  // the latest steady stretch outside any note
+  bool inNote_ = false;
+  SungNote note_;
+  std::vector<double> notePitches_;
+  std::vector<double> noteLevels_;
+  std::size_t dropoutFrames_ = 0;
+  int notesTold_ = 0;
+};
