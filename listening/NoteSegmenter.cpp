@@ -21,7 +21,8 @@ std::size_t framesIn(double seconds, double hopSeconds) {
 NoteSegmenter::NoteSegmenter(double hopSeconds)
     : minSteadyFrames_(framesIn(kMinSteadySeconds, hopSeconds)),
       longestDropoutFrames_(framesIn(kLongestDropoutSeconds, hopSeconds)),
-      onsetFrames_(framesIn(kOnsetSeconds, hopSeconds)) {}
+      onsetFrames_(framesIn(kOnsetSeconds, hopSeconds)),
+      leapSteadyFrames_(framesIn(kLeapSteadySeconds, hopSeconds)) {}
 
 void NoteSegmenter::push(const PitchFrame& frame, std::vector<SungNote>& told) {
   if (!frame.voiced()) {
@@ -37,9 +38,20 @@ void NoteSegmenter::push(const PitchFrame& frame, std::vector<SungNote>& told) {
     return;
   }
   growRun(frame);
-  if (run_.size() < minSteadyFrames_) return;
+  if (!runHasHeldLongEnough()) return;
   if (inNote_) endNote(told);
   startNote(told);
+}
+
+bool NoteSegmenter::runHasHeldLongEnough() const {
+  if (run_.size() < minSteadyFrames_) return false;
+  if (run_.size() >= leapSteadyFrames_) return true;
+  const double before = inNote_ ? noteMedian() : lastMidi_;
+  const bool afterNote = inNote_ || (anyNote_ && run_.front().seconds - lastEndSeconds_ <= kLeapAfterSeconds);
+  if (!afterNote) return true;
+  std::vector<double> pitches;
+  for (const PitchFrame& frame : run_) pitches.push_back(frame.midi());
+  return std::abs(medianOf(pitches) - before) < kLeapSemitones;
 }
 
 void NoteSegmenter::finish(std::vector<SungNote>& told) {
@@ -54,6 +66,7 @@ void NoteSegmenter::reset() {
   noteLevels_.clear();
   dropoutFrames_ = 0;
   notesTold_ = 0;
+  anyNote_ = false;
 }
 
 // Adds the frame and lets go of the oldest frames until the rest lie close to their median.
@@ -70,14 +83,14 @@ bool NoteSegmenter::runIsSteady() const {
                      [median](double p) { return std::abs(p - median) <= kSteadySemitones; });
 }
 
-// A sharp rise after a dip below half the note's earlier peak: the same pitch begun again. A rise
+// A sharp rise after a deep dip below the note's earlier peak: the same pitch begun again. A rise
 // alone is the note's own attack, and a dip alone its decay.
 bool NoteSegmenter::isOnset(const PitchFrame& frame) const {
   if (noteLevels_.size() < minSteadyFrames_ + onsetFrames_) return false;
   const auto recent = noteLevels_.end() - std::ptrdiff_t(onsetFrames_);
   const double recentLowest = *std::min_element(recent, noteLevels_.end());
   const double earlierPeak = *std::max_element(noteLevels_.begin(), recent);
-  return frame.rms >= kOnsetRise * recentLowest && recentLowest * kOnsetRise <= earlierPeak;
+  return frame.rms >= kOnsetRise * recentLowest && recentLowest <= kOnsetDip * earlierPeak;
 }
 
 void NoteSegmenter::startNote(std::vector<SungNote>& told) {
@@ -105,6 +118,9 @@ void NoteSegmenter::endNote(std::vector<SungNote>& told) {
   note_.midi = noteMedian();
   note_.ended = true;
   told.push_back(note_);
+  anyNote_ = true;
+  lastMidi_ = note_.midi;
+  lastEndSeconds_ = note_.endSeconds;
 }
 
 double NoteSegmenter::noteMedian() const { return medianOf(notePitches_); }

@@ -20,8 +20,17 @@ class NoteSegmenter {
   static constexpr double kSteadySemitones = 0.5;  // a steady stretch lies this close to its median
   static constexpr double kStepSemitones = 0.6;
   static constexpr double kLongestDropoutSeconds = 0.03;
-  static constexpr double kOnsetRise = 2.0;  // in level, 6 dB, within kOnsetSeconds
+  // An onset: the level dips to kOnsetDip of the note's earlier peak (-12 dB; an ensemble's own
+  // swell stays above it), then rises by kOnsetRise (6 dB) within kOnsetSeconds.
+  static constexpr double kOnsetDip = 0.25;
+  static constexpr double kOnsetRise = 2.0;
   static constexpr double kOnsetSeconds = 0.03;
+  // Where one note fades under the next, the two together repeat at a common, lower period: for a
+  // moment the sound is an octave or more off. So a note that leaps an octave or more from the note
+  // just before (ended at most kLeapAfterSeconds ago) must hold steady for kLeapSteadySeconds.
+  static constexpr double kLeapSemitones = 11.5;
+  static constexpr double kLeapAfterSeconds = 0.15;
+  static constexpr double kLeapSteadySeconds = 0.15;
 
   explicit NoteSegmenter(double hopSeconds);
 
@@ -36,6 +45,7 @@ class NoteSegmenter {
  private:
   void growRun(const PitchFrame& frame);
   bool runIsSteady() const;
+  bool runHasHeldLongEnough() const;
   bool isOnset(const PitchFrame& frame) const;
   void startNote(std::vector<SungNote>& told);
   void addToNote(const PitchFrame& frame);
@@ -45,6 +55,7 @@ class NoteSegmenter {
   std::size_t minSteadyFrames_;
   std::size_t longestDropoutFrames_;
   std::size_t onsetFrames_;
+  std::size_t leapSteadyFrames_;
   std::vector<PitchFrame> run_;  // the latest steady stretch outside any note
   bool inNote_ = false;
   SungNote note_;
@@ -52,4 +63,7 @@ class NoteSegmenter {
   std::vector<double> noteLevels_;
   std::size_t dropoutFrames_ = 0;
   int notesTold_ = 0;
+  bool anyNote_ = false;  // whether lastMidi_ and lastEndSeconds_ hold a note yet
+  double lastMidi_ = 0;
+  double lastEndSeconds_ = 0;
 };

@@ -17,6 +17,9 @@ CorpusRenderer::CorpusRenderer(const std::string& soundFontPath)
     : settings_(new_fluid_settings()), synth_(nullptr) {
   fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
   fluid_settings_setnum(settings_, "synth.gain", 0.4);
+  // Dry, as a microphone close to the singer or the instrument hears it.
+  fluid_settings_setint(settings_, "synth.reverb.active", 0);
+  fluid_settings_setint(settings_, "synth.chorus.active", 0);
   synth_ = new_fluid_synth(settings_);
   soundFont_ = fluid_synth_sfload(synth_, soundFontPath.c_str(), 1);
 }

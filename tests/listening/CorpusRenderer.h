@@ -7,7 +7,7 @@
 
 // Renders rows of notes offline through FluidSynth with a General MIDI SoundFont, each note with
 // its own detuning and the row with an optional vibrato, both through the pitch wheel: the
-// listening corpus, made here rather than recorded.
+// listening corpus, made here rather than recorded. The render is dry (no reverb, no chorus).
 class CorpusRenderer {
  public:
   struct Note {

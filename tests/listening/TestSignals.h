@@ -66,6 +66,12 @@ inline std::vector<float> render(int rate, const std::vector<Tone>& tones) {
   return out;
 }
 
+// Adds `other` into `samples` from sample `at` on, growing `samples` as needed.
+inline void mixIn(std::vector<float>& samples, const std::vector<float>& other, std::size_t at) {
+  samples.resize(std::max(samples.size(), at + other.size()));
+  for (std::size_t i = 0; i < other.size(); ++i) samples[at + i] += other[i];
+}
+
 inline double rmsOf(const std::vector<float>& samples) {
   double sum = 0;
   for (float s : samples) sum += double(s) * s;

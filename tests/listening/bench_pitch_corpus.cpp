@@ -2,7 +2,8 @@
 // voice patches and melody instruments, in tune and detuned, with vibrato, with noise, an octave
 // below and above. Prints how many notes were found right, how far the shown cents are from the
 // true tuning, how soon a note is told, and the CPU the listening takes per second of sound.
-//   bench_pitch_corpus [rows per set, default 3]
+//   bench_pitch_corpus [rows per set, default 3] [only the instruments whose name holds this]
+// With VANTELO_CORPUS_VERBOSE set, each row not found right is printed with what was found.
 
 #include "CorpusRenderer.h"
 #include "TestSignals.h"
@@ -107,6 +108,8 @@ struct Tally {
 
 int main(int argc, char** argv) {
   const int rowsPerSet = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const std::string only = argc > 2 ? argv[2] : "";
+  const bool verbose = std::getenv("VANTELO_CORPUS_VERBOSE") != nullptr;
   CorpusRenderer renderer(SoundFontFile().path().toStdString());
   if (!renderer.ready()) {
     std::fprintf(stderr, "no SoundFont at %s\n", qPrintable(SoundFontFile().path()));
@@ -119,7 +122,7 @@ int main(int argc, char** argv) {
   double cpu = 0, audioSeconds = 0;
 
   for (const Instrument& instrument : kInstruments)
-    for (int v = 0; v < 4; ++v)
+    for (int v = 0; v < 4 && std::string(instrument.name).find(only) != std::string::npos; ++v)
       for (int shift : kRegisters)
         for (int r = 0; r < rowsPerSet; ++r) {
           const auto variant = Variant(v);
@@ -166,6 +169,14 @@ int main(int argc, char** argv) {
           const std::string registerName = shift == 0 ? "as written" : shift < 0 ? "octave below" : "octave above";
           for (Tally* tally : {&all, &byInstrument[instrument.name], &byVariant[kVariantNames[v]], &byRegister[registerName]})
             tally->add(pairs.size(), played.size(), found.size());
+          if (verbose && (pairs.size() != played.size() || found.size() != played.size())) {
+            std::printf("%s, %s, shift %d, %s:\n  played", instrument.name, kVariantNames[v], shift, r % 2 ? "legato" : "detached");
+            for (const auto& n : row.notes) std::printf(" %d@%.2f-%.2f", n.midi, n.onSeconds, n.offSeconds);
+            std::printf("\n  found ");
+            for (const Told* t : finalTold)
+              std::printf(" %.2f@%.2f-%.2f", t->note.midi, t->note.startSeconds, t->note.endSeconds);
+            std::printf("\n");
+          }
           for (const auto& [p, f] : pairs) {
             const auto& truth = row.notes[p];
             const SungNote& first = firstTold[f]->note;

@@ -69,6 +69,8 @@ class TestNoteSegmenter : public QObject {
   void rows();
   void eachNoteIsToldWhenSteadyAndAgainWhenItEnds();
   void noteTimesFollowTheSound();
+  void aNoteFadingUnderTheNextIsNoThirdNote_data();
+  void aNoteFadingUnderTheNextIsNoThirdNote();
 };
 
 // Each row with the notes it holds, as MIDI numbers with their true tuning.
@@ -187,3 +189,25 @@ void TestNoteSegmenter::noteTimesFollowTheSound() {
 
 QTEST_APPLESS_MAIN(TestNoteSegmenter)
 #include "test_note_segmenter.moc"
+
+// While A4 rings on under E5 the two repeat together at 220 Hz, an octave under the first: for that
+// moment the tracker hears A3, steadily. It must not become a note between the two.
+void TestNoteSegmenter::aNoteFadingUnderTheNextIsNoThirdNote_data() {
+  QTest::addColumn<double>("overlapSeconds");
+  QTest::newRow("60 ms") << 0.06;
+  QTest::newRow("90 ms") << 0.09;
+}
+
+void TestNoteSegmenter::aNoteFadingUnderTheNextIsNoThirdNote() {
+  QFETCH(double, overlapSeconds);
+  const int rate = 44100;
+  auto samples = TestSignals::render(rate, {rest(0.1), note(69, 0.5 + overlapSeconds)});
+  Tone second = note(76, 0.4);
+  TestSignals::mixIn(samples, TestSignals::render(rate, {second, rest(0.1)}), std::size_t(0.6 * rate));
+  const auto notes = endedNotes(hear(samples));
+  QString found;
+  for (const SungNote& n : notes) found += QString(" %1").arg(n.midi, 0, 'f', 2);
+  QVERIFY2(notes.size() == 2, qPrintable("found" + found));
+  QCOMPARE(notes[0].nearestMidi(), 69);
+  QCOMPARE(notes[1].nearestMidi(), 76);
+}
