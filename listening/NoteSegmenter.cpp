@@ -32,15 +32,38 @@ void NoteSegmenter::push(const PitchFrame& frame, std::vector<SungNote>& told) {
   }
   dropoutFrames_ = 0;
   if (inNote_ && isOnset(frame)) endNote(told);
-  if (inNote_ && std::abs(frame.midi() - noteMedian()) < kStepSemitones) {
+  if (inNote_ && std::abs(frame.midi() - noteMedian()) < stepNeeded()) {
     run_.clear();
     addToNote(frame);
+    if (!note_.settled && note_.endSeconds - note_.startSeconds >= kSettledSeconds) {
+      note_.settled = true;
+      note_.midi = noteMedian();
+      told.push_back(note_);
+    }
     return;
   }
   growRun(frame);
   if (!runHasHeldLongEnough()) return;
-  if (inNote_) endNote(told);
+  if (inNote_) {
+    // Frames that strayed one by one but hold, together, near the note are the note's own.
+    if (std::abs(runMedian() - noteMedian()) < stepNeeded()) {
+      for (const PitchFrame& held : run_) addToNote(held);
+      run_.clear();
+      return;
+    }
+    endNote(told);
+  }
   startNote(told);
+}
+
+double NoteSegmenter::stepNeeded() const {
+  return note_.endSeconds - note_.startSeconds < kYoungNoteSeconds ? kYoungStepSemitones : kStepSemitones;
+}
+
+double NoteSegmenter::runMedian() const {
+  std::vector<double> pitches;
+  for (const PitchFrame& frame : run_) pitches.push_back(frame.midi());
+  return medianOf(pitches);
 }
 
 bool NoteSegmenter::runHasHeldLongEnough() const {
@@ -48,10 +71,7 @@ bool NoteSegmenter::runHasHeldLongEnough() const {
   if (run_.size() >= leapSteadyFrames_) return true;
   const double before = inNote_ ? noteMedian() : lastMidi_;
   const bool afterNote = inNote_ || (anyNote_ && run_.front().seconds - lastEndSeconds_ <= kLeapAfterSeconds);
-  if (!afterNote) return true;
-  std::vector<double> pitches;
-  for (const PitchFrame& frame : run_) pitches.push_back(frame.midi());
-  return std::abs(medianOf(pitches) - before) < kLeapSemitones;
+  return !afterNote || std::abs(runMedian() - before) < kLeapSemitones;
 }
 
 void NoteSegmenter::finish(std::vector<SungNote>& told) {

@@ -12,13 +12,22 @@
 // rising sharply, as a note sung or played again). Vibrato and a wavering voice stay in one note:
 // a step must leave the note's median by kStepSemitones.
 //
-// Each note is told as soon as it is steady (ended false: its pitch so far) and again when it ends
-// (ended true: its final pitch and end), so an answer can be shown while the note is still held.
+// Each note is told as soon as it is steady (ended false: its pitch so far), again once it has
+// lasted kSettledSeconds (settled true: a surer pitch) if it has, and when it ends (ended true: its
+// final pitch and end), so an answer can be shown while the note is still held.
 class NoteSegmenter {
  public:
   static constexpr double kMinSteadySeconds = 0.06;
   static constexpr double kSteadySemitones = 0.5;  // a steady stretch lies this close to its median
   static constexpr double kStepSemitones = 0.6;
+  // A note younger than kYoungNoteSeconds (about one cycle of vibrato) knows its middle less well:
+  // its median may sit in a trough of the vibrato or in the scoop of its attack, so a step from it
+  // must be wider.
+  static constexpr double kYoungNoteSeconds = 0.2;
+  static constexpr double kYoungStepSemitones = 0.9;
+  // A note is told a second time once it has lasted this long, with a median less swayed by its
+  // attack; the third time when it ends.
+  static constexpr double kSettledSeconds = 0.15;
   static constexpr double kLongestDropoutSeconds = 0.03;
   // An onset: the level dips to kOnsetDip of the note's earlier peak (-12 dB; an ensemble's own
   // swell stays above it), then rises by kOnsetRise (6 dB) within kOnsetSeconds.
@@ -51,6 +60,8 @@ class NoteSegmenter {
   void addToNote(const PitchFrame& frame);
   void endNote(std::vector<SungNote>& told);
   double noteMedian() const;
+  double runMedian() const;
+  double stepNeeded() const;
 
   std::size_t minSteadyFrames_;
   std::size_t longestDropoutFrames_;

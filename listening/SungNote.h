@@ -8,6 +8,7 @@ struct SungNote {
   double startSeconds = 0;
   double endSeconds = 0;  // its last pitched frame so far; final once ended
   double midi = 0;        // the MIDI note number with a fraction: 60.18 is C4, 18 cents sharp
+  bool settled = false;  // told again once it has lasted a while: its pitch is surer
   bool ended = false;
 
   int nearestMidi() const { return int(std::lround(midi)); }

@@ -111,6 +111,16 @@ void TestNoteSegmenter::rows_data() {
   Tone vibratoLow = note(45, 0.8, -20);
   vibratoLow.vibratoHz = 6;
   vibratoLow.vibratoCents = 40;
+  // A scoop up from 40 cents flat into a vibrato whose first sway goes up: the note's first median
+  // lies low, the vibrato's first crest 0.7 semitone above it.
+  Tone scoop = joined(note(64, 0.08, -40));
+  scoop.endHz = TestSignals::hzOfMidi(64);
+  Tone swaying = joined(note(64, 0.6));
+  swaying.vibratoHz = 5.5;
+  swaying.vibratoCents = 40;
+  QTest::newRow("a scoop into vibrato stays one note")
+      << std::vector<Tone>{rest(0.1), joined(note(60, 0.3)), scoop, swaying, rest(0.1)}
+      << std::vector<double>{60, 64} << 0.0 << 6.0;
   QTest::newRow("vibrato of 40 cents stays one note")
       << std::vector<Tone>{rest(0.1), vibrato, rest(0.1), vibratoLow, rest(0.1)}
       << std::vector<double>{69.10, 44.80} << 0.0 << 6.0;
@@ -153,25 +163,31 @@ void TestNoteSegmenter::rows() {
   }
 }
 
-// A note is told first when it has held steady, well before it ends, then again under its number.
-// The first telling comes soon after the note has been steady for the minimum time: the delay,
-// measured in sound heard, is the frame's length and the few frames that make it steady.
+// A note is told first when it has held steady, well before it ends, again once settled, and last
+// when it ends, all under its number. The first telling comes soon after the note has been steady
+// for the minimum time: the delay, measured in sound heard, is the frame's length and the few
+// frames that make it steady.
 void TestNoteSegmenter::eachNoteIsToldWhenSteadyAndAgainWhenItEnds() {
   const std::vector<Tone> tones = {rest(0.2), note(60, 0.4), rest(0.1), note(67, 0.4), rest(0.2)};
   const std::vector<double> onsets = {0.2, 0.7};
   const auto heard = hear(TestSignals::render(44100, tones));
-  QCOMPARE(heard.size(), std::size_t(4));
+  QCOMPARE(heard.size(), std::size_t(6));
   for (int i = 0; i < 2; ++i) {
-    const Heard& started = heard[std::size_t(2 * i)];
-    const Heard& ended = heard[std::size_t(2 * i + 1)];
-    QCOMPARE(started.note.number, i + 1);
-    QCOMPARE(ended.note.number, i + 1);
-    QVERIFY(!started.note.ended);
+    const Heard& started = heard[std::size_t(3 * i)];
+    const Heard& settled = heard[std::size_t(3 * i + 1)];
+    const Heard& ended = heard[std::size_t(3 * i + 2)];
+    for (const Heard* h : {&started, &settled, &ended}) {
+      QCOMPARE(h->note.number, i + 1);
+      QCOMPARE(h->note.nearestMidi(), i == 0 ? 60 : 67);
+    }
+    QVERIFY(!started.note.settled && !started.note.ended);
+    QVERIFY(settled.note.settled && !settled.note.ended);
     QVERIFY(ended.note.ended);
-    QCOMPARE(started.note.nearestMidi(), ended.note.nearestMidi());
     const double steadyFrom = onsets[std::size_t(i)] + NoteSegmenter::kMinSteadySeconds;
     const double delay = started.heardSeconds - steadyFrom;
     QVERIFY2(delay >= 0 && delay <= 0.15, qPrintable(QString("told %1 s after steady").arg(delay)));
+    const double settledDelay = settled.heardSeconds - steadyFrom;
+    QVERIFY2(settledDelay <= 0.15, qPrintable(QString("settled %1 s after steady").arg(settledDelay)));
     QVERIFY(ended.heardSeconds < onsets[std::size_t(i)] + 0.4 + 0.15);
   }
 }
