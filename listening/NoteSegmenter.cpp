@@ -25,16 +25,21 @@ NoteSegmenter::NoteSegmenter(double hopSeconds)
       leapSteadyFrames_(framesIn(kLeapSteadySeconds, hopSeconds)) {}
 
 void NoteSegmenter::push(const PitchFrame& frame, std::vector<SungNote>& told) {
-  if (!frame.voiced()) {
+  bool holds = inNote_ && frame.hz > 0 && frame.voicedProbability >= kHoldingProbability &&
+               std::abs(frame.midi() - noteMedian()) < stepNeeded();
+  if (holds && isOnset(frame)) {
+    endNote(told);
+    holds = false;
+  }
+  if (!frame.voiced() && !holds) {
     run_.clear();
     if (inNote_ && ++dropoutFrames_ > longestDropoutFrames_) endNote(told);
     return;
   }
   dropoutFrames_ = 0;
-  if (inNote_ && isOnset(frame)) endNote(told);
-  if (inNote_ && std::abs(frame.midi() - noteMedian()) < stepNeeded()) {
+  if (holds) {
     run_.clear();
-    addToNote(frame);
+    addToNote(frame, frame.voiced());
     if (!note_.settled && note_.endSeconds - note_.startSeconds >= kSettledSeconds) {
       note_.settled = true;
       note_.midi = noteMedian();
@@ -47,7 +52,7 @@ void NoteSegmenter::push(const PitchFrame& frame, std::vector<SungNote>& told) {
   if (inNote_) {
     // Frames that strayed one by one but hold, together, near the note are the note's own.
     if (std::abs(runMedian() - noteMedian()) < stepNeeded()) {
-      for (const PitchFrame& held : run_) addToNote(held);
+      for (const PitchFrame& held : run_) addToNote(held, true);
       run_.clear();
       return;
     }
@@ -120,14 +125,14 @@ void NoteSegmenter::startNote(std::vector<SungNote>& told) {
   note_ = SungNote{};
   note_.number = ++notesTold_;
   note_.startSeconds = run_.front().seconds;
-  for (const PitchFrame& frame : run_) addToNote(frame);
+  for (const PitchFrame& frame : run_) addToNote(frame, true);
   run_.clear();
   note_.midi = noteMedian();
   told.push_back(note_);
 }
 
-void NoteSegmenter::addToNote(const PitchFrame& frame) {
-  notePitches_.push_back(frame.midi());
+void NoteSegmenter::addToNote(const PitchFrame& frame, bool votes) {
+  if (votes) notePitches_.push_back(frame.midi());
   noteLevels_.push_back(frame.rms);
   note_.endSeconds = frame.seconds;
 }

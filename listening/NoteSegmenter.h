@@ -29,6 +29,10 @@ class NoteSegmenter {
   // attack; the third time when it ends.
   static constexpr double kSettledSeconds = 0.15;
   static constexpr double kLongestDropoutSeconds = 0.03;
+  // A note held goes on through frames less surely pitched (an ensemble's beating, a breathy
+  // voice, its own fading end) while their pitch stays with it, without a say in the note's pitch;
+  // a note begins on surely pitched frames only.
+  static constexpr double kHoldingProbability = 0.2;
   // An onset: the level dips to kOnsetDip of the note's earlier peak (-12 dB; an ensemble's own
   // swell stays above it), then rises by kOnsetRise (6 dB) within kOnsetSeconds.
   static constexpr double kOnsetDip = 0.25;
@@ -57,7 +61,8 @@ class NoteSegmenter {
   bool runHasHeldLongEnough() const;
   bool isOnset(const PitchFrame& frame) const;
   void startNote(std::vector<SungNote>& told);
-  void addToNote(const PitchFrame& frame);
+  // A frame that does not vote keeps the note going without a say in its pitch.
+  void addToNote(const PitchFrame& frame, bool votes);
   void endNote(std::vector<SungNote>& told);
   double noteMedian() const;
   double runMedian() const;

@@ -59,7 +59,7 @@ PitchFrame PitchTracker::analyseFrame(const float* samples) {
   // The frame's time is the middle of the samples compared: the window and the window one period
   // on. A frame without a pitch takes a middling period.
   double period = double(frameSize()) / 4;
-  if (likeliest && frame.voicedProbability >= kVoicedProbability && frame.rms >= kQuietestRms) {
+  if (likeliest && frame.rms >= kQuietestRms) {
     frame.hz = sampleRate_ / likeliest->lag;
     period = likeliest->lag;
   }

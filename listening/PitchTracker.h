@@ -18,8 +18,7 @@ class PitchTracker {
  public:
   static constexpr double kLowestHz = 60;
   static constexpr double kHighestHz = 1500;
-  // A frame is pitched when its pitch is this likely and it is louder than kQuietestRms (-60 dBFS).
-  static constexpr double kVoicedProbability = 0.5;
+  // A frame quieter than this (-60 dBFS) has no pitch.
   static constexpr double kQuietestRms = 0.001;
 
   explicit PitchTracker(int sampleRate);

@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
   std::mt19937 random(2026);
   Tally all;
   std::map<std::string, Tally> byInstrument, byVariant, byRegister;
-  std::vector<double> inTuneErrorFirst, inTuneErrorFinal, detunedError, delayFromSteady, delayFromOnset;
+  std::vector<double> inTuneErrorFirst, inTuneErrorSettled, inTuneErrorFinal, detunedError, delayFromSteady,
+      delayFromOnset, settledFromSteady;
   double cpu = 0, audioSeconds = 0;
 
   for (const Instrument& instrument : kInstruments)
@@ -159,10 +160,12 @@ int main(int argc, char** argv) {
 
           std::vector<int> played, found;
           std::vector<const Told*> firstTold, finalTold;
+          std::map<int, const Told*> settledTold;  // by note number
           for (const auto& n : row.notes) played.push_back(n.midi % 12);
           for (const Told& t : told) {
-            if (!t.note.ended) firstTold.push_back(&t);
-            else finalTold.push_back(&t);
+            if (t.note.ended) finalTold.push_back(&t);
+            else if (t.note.settled) settledTold[t.note.number] = &t;
+            else firstTold.push_back(&t);
           }
           for (const Told* t : finalTold) found.push_back(t->note.pitchClass());
           const auto pairs = match(played, found);
@@ -181,8 +184,13 @@ int main(int argc, char** argv) {
             const auto& truth = row.notes[p];
             const SungNote& first = firstTold[f]->note;
             const SungNote& final = finalTold[f]->note;
+            const auto settled = settledTold.find(first.number);
+            if (settled != settledTold.end())
+              settledFromSteady.push_back(settled->second->heardSeconds - first.startSeconds - NoteSegmenter::kMinSteadySeconds);
             if (variant == Variant::InTune) {
               inTuneErrorFirst.push_back(std::abs(first.cents() - truth.cents));
+              if (settled != settledTold.end())
+                inTuneErrorSettled.push_back(std::abs(settled->second->note.cents() - truth.cents));
               inTuneErrorFinal.push_back(std::abs(final.cents() - truth.cents));
             }
             if (variant == Variant::Detuned) detunedError.push_back(std::abs(final.cents() - truth.cents));
@@ -196,15 +204,18 @@ int main(int argc, char** argv) {
   std::printf("notes found right (pitch class and count): %s\n", all.describe().c_str());
   for (const auto* group : {&byInstrument, &byVariant, &byRegister})
     for (const auto& [name, tally] : *group) std::printf("  %-22s %s\n", name.c_str(), tally.describe().c_str());
-  std::printf("tuning error of the shown cents, in-tune renders: median %.1f, p90 %.1f cents (when first told); "
-              "median %.1f, p90 %.1f (final)\n",
-              percentile(inTuneErrorFirst, 0.5), percentile(inTuneErrorFirst, 0.9), percentile(inTuneErrorFinal, 0.5),
-              percentile(inTuneErrorFinal, 0.9));
+  std::printf("tuning error of the shown cents, in-tune renders: median %.1f, p90 %.1f cents (first told); "
+              "median %.1f, p90 %.1f (settled); median %.1f, p90 %.1f (final)\n",
+              percentile(inTuneErrorFirst, 0.5), percentile(inTuneErrorFirst, 0.9), percentile(inTuneErrorSettled, 0.5),
+              percentile(inTuneErrorSettled, 0.9), percentile(inTuneErrorFinal, 0.5), percentile(inTuneErrorFinal, 0.9));
   std::printf("tuning error on the detuned renders (final): median %.1f, p90 %.1f cents\n", percentile(detunedError, 0.5),
               percentile(detunedError, 0.9));
   std::printf("told after its steady part (found start + %.0f ms): median %.0f, p95 %.0f, worst %.0f ms\n",
               NoteSegmenter::kMinSteadySeconds * 1000, 1000 * percentile(delayFromSteady, 0.5),
               1000 * percentile(delayFromSteady, 0.95), 1000 * percentile(delayFromSteady, 1.0));
+  std::printf("told settled after its steady part: median %.0f, p95 %.0f, worst %.0f ms\n",
+              1000 * percentile(settledFromSteady, 0.5), 1000 * percentile(settledFromSteady, 0.95),
+              1000 * percentile(settledFromSteady, 1.0));
   std::printf("told after note-on + %.0f ms (the instrument's attack included): median %.0f, p95 %.0f, worst %.0f ms\n",
               NoteSegmenter::kMinSteadySeconds * 1000, 1000 * percentile(delayFromOnset, 0.5),
               1000 * percentile(delayFromOnset, 0.95), 1000 * percentile(delayFromOnset, 1.0));
