@@ -69,6 +69,7 @@ class TestNoteSegmenter : public QObject {
   void rows();
   void eachNoteIsToldWhenSteadyAndAgainWhenItEnds();
   void noteTimesFollowTheSound();
+  void aBreathyStretchDoesNotBreakTheNote();
   void aNoteFadingUnderTheNextIsNoThirdNote_data();
   void aNoteFadingUnderTheNextIsNoThirdNote();
 };
@@ -226,4 +227,27 @@ void TestNoteSegmenter::aNoteFadingUnderTheNextIsNoThirdNote() {
   QVERIFY2(notes.size() == 2, qPrintable("found" + found));
   QCOMPARE(notes[0].nearestMidi(), 69);
   QCOMPARE(notes[1].nearestMidi(), 76);
+}
+
+// Noise over the middle of a held note makes its frames less surely pitched (the likeliest pitch
+// is still the note's): the note goes on through them, as one note of the right pitch.
+void TestNoteSegmenter::aBreathyStretchDoesNotBreakTheNote() {
+  const int rate = 44100;
+  auto samples = TestSignals::render(rate, {rest(0.1), note(62, 0.8), rest(0.1)});
+  std::vector<float> breath(std::size_t(0.15 * rate));
+  TestSignals::addNoise(breath, 0.45 * TestSignals::rmsOf(samples) * std::sqrt(0.9 / 0.8), 11);
+  TestSignals::mixIn(samples, breath, std::size_t(0.4 * rate));
+  std::vector<PitchFrame> frames;
+  PitchTracker tracker(rate);
+  tracker.push(samples.data(), samples.size(), frames);
+  const auto weak = std::count_if(frames.begin(), frames.end(), [](const PitchFrame& f) {
+    return f.hz > 0 && !f.voiced() && std::abs(f.midi() - 62) < 0.5;
+  });
+  QVERIFY2(weak >= 10, qPrintable(QString("%1 weakly pitched frames").arg(weak)));
+  const auto notes = endedNotes(hear(samples));
+  QString found;
+  for (const SungNote& n : notes) found += QString(" %1").arg(n.midi, 0, 'f', 2);
+  QVERIFY2(notes.size() == 1, qPrintable("found" + found));
+  QCOMPARE(notes[0].nearestMidi(), 62);
+  QVERIFY(std::abs(notes[0].cents()) < 3);
 }
