@@ -13,6 +13,8 @@ constexpr int kWidth = 630;
 constexpr int kHeight = 120;
 constexpr int kBaseline = 110;
 constexpr int kSlots = 30;
+constexpr int kSlotPitch = 20;   // pixels from one slot to the next
+constexpr int kFirstSlotX = 30;  // the position of slot 0
 constexpr double kNoTime = 800.0;
 
 // Percentage graphs plot a value as it is; time graphs plot 600 minus seconds at 0.1666 (not 1/6, so
@@ -32,8 +34,10 @@ struct EntryWindow {
 };
 EntryWindow entryWindow(int counter);
 
-// The drawing column of slot s: one pixel left of the slot's position 30 + 20 s.
-inline int slotColumn(int slot) { return 20 * slot + 29; }
+// The position of slot s: the column of its point.
+constexpr int slotX(int slot) { return kFirstSlotX + kSlotPitch * slot; }
+// The drawing column of slot s: one pixel left of the slot's position.
+constexpr int slotColumn(int slot) { return slotX(slot) - 1; }
 
 // An entry without a time (800) or beyond ten minutes (below 0) breaks the line.
 inline bool missingForLine(double value) { return value == kNoTime || value < 0; }

@@ -6,6 +6,7 @@
 namespace GraphReadout {
 
 namespace {
+constexpr int kGraphLeft = 43;       // the graphs' left edge in the window
 constexpr int kGraphPitch = 136;     // from one graph's top to the next one's
 constexpr int kFirstPointRow = 100;  // window row of value 0 on the top graph, less 20
 constexpr int kBoxRightLimit = 687;  // a time box that would cross the window's edge ends here
@@ -13,9 +14,12 @@ constexpr int kBoxRightLimit = 687;  // a time box that would cross the window's
 int boxWidth(const QString& text) { return static_cast<int>(text.size()) * 6 + 15; }
 }  // namespace
 
+// A slot answers for the columns from half a pitch left of its point to just short of half a pitch
+// right of it.
 int slotUnder(int x) {
-  if (x <= 19) return -1;
-  return static_cast<int>((x - 20) * 0.05);
+  constexpr int kFirstColumn = GraphGeometry::slotX(0) - GraphGeometry::kSlotPitch / 2;
+  if (x < kFirstColumn) return -1;
+  return (x - kFirstColumn) / GraphGeometry::kSlotPitch;
 }
 
 Placement place(int graph, int slot, const ResultsSeries& results) {
@@ -26,7 +30,7 @@ Placement place(int graph, int slot, const ResultsSeries& results) {
   const int entry = shown.first + slot;
   const double v = GraphGeometry::valuesOf(results, graph)[entry];
   const GraphGeometry::Kind kind = GraphGeometry::kindOf(graph);
-  const int x = 20 * slot + 70;  // the marker's left edge; the point is 3 pixels right of it
+  const int x = kGraphLeft + GraphGeometry::slotX(slot) - 3;  // the marker's left edge, 3 pixels left of the point
   const int graphTop = kFirstPointRow + kGraphPitch * graph;
   int y0 = static_cast<int>(graphTop - v * GraphGeometry::scaleFactor(kind));
   int boxTop = y0;

@@ -14,7 +14,8 @@ namespace GraphReadout {
 constexpr int kWindowWidth = 690;
 constexpr int kBoxHeight = 17;
 
-// The slot a mouse at canvas column x answers for: x = 20 + 20 s … 39 + 20 s (slot 30 is empty).
+// The slot a mouse at canvas column x answers for: x = 20 + 20 s … 39 + 20 s, around the slot's point
+// (slot 30 is empty).
 // Columns 0 … 19, the scale labels, answer for no slot and give -1.
 int slotUnder(int x);
 

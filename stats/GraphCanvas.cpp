@@ -19,10 +19,6 @@ void GraphCanvas::mouseMoveEvent(QMouseEvent* event) {
   if (onMouseMove) onMouseMove(index_, static_cast<int>(p.x()), static_cast<int>(p.y()));
 }
 
-void GraphCanvas::enterEvent(QEnterEvent*) {
-  if (onMouseEnter) onMouseEnter(index_);
-}
-
 void GraphCanvas::leaveEvent(QEvent*) {
   if (onMouseExit) onMouseExit(index_);
 }

@@ -13,17 +13,13 @@ class GraphCanvas : public QWidget {
  public:
   GraphCanvas(int index, QWidget* parent);
 
-  int index() const { return index_; }
-
   std::function<void(int index, QPainter&)> onPaint;
   std::function<void(int index, int x, int y)> onMouseMove;
-  std::function<void(int index)> onMouseEnter;
   std::function<void(int index)> onMouseExit;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
  private:

@@ -40,7 +40,7 @@ void GraphPainter::DrawGrid(QSize size) {
   pen_.setColor(kGrid);
   pen_.setSize(1, 1);
   for (int row : gridRows(options_.gridStep, size.height())) pen_.line({30, row}, {size.width(), row});
-  for (int x = 30; x < size.width(); x += 20) pen_.line({x, 10}, {x, size.height() - 10});
+  for (int x = kFirstSlotX; x < size.width(); x += kSlotPitch) pen_.line({x, 10}, {x, size.height() - 10});
 }
 
 void GraphPainter::shadowBar(int x, int shadowBottom, double p) {
@@ -66,11 +66,11 @@ void GraphPainter::fallingBar(int x, double p) {
   }
 }
 
-// Twenty steps of one pixel across: each step's shadow first, so that a later shadow step may
-// cover an earlier line step, as the drop shadow of a real line would.
+// One step of one pixel across for each column between the two slots: each step's shadow first, so
+// that a later shadow step may cover an earlier line step, as the drop shadow of a real line would.
 void GraphPainter::connection(int segment, double m, double t, int& d) {
-  const int c = 20 * segment;
-  for (int j = 1; j <= 20; ++j) {
+  const int c = kSlotPitch * segment;
+  for (int j = 1; j <= kSlotPitch; ++j) {
     const int y = options_.straight ? straightStepRow(m, t, j) : curvedStepRow(m, t, j);
     if (options_.shadow) {
       const int shadowX = options_.straight ? c + j + 30 : c + j + 29;
@@ -148,7 +148,7 @@ void GraphPainter::GraphIt(Kind kind, const ResultsSeries::Series& values, int n
 // Each dot's shadow lies 3 pixels right of and 2 below the dot, under the line.
 void GraphPainter::dotShadows(const Plot& plot) {
   pen_.setColor(kDotShadow);
-  for (int s = 0; s < plot.filled; ++s) pen_.fillOval(QRect(20 * s + 30, truncated(100 - plot.height(s) + 9), 6, 6));
+  for (int s = 0; s < plot.filled; ++s) pen_.fillOval(QRect(slotX(s), truncated(100 - plot.height(s) + 9), 6, 6));
 }
 
 // Dots centred on the points, over everything but the texts; those of entries off the scale fall
@@ -156,7 +156,7 @@ void GraphPainter::dotShadows(const Plot& plot) {
 void GraphPainter::tickDots(const Plot& plot) {
   for (int s = 0; s < plot.filled; ++s) {
     const double p = plot.height(s);
-    const QRect dot(20 * s + 27, truncated(100 - p + 7), 6, 6);
+    const QRect dot(slotX(s) - 3, truncated(100 - p + 7), 6, 6);
     pen_.setColor(options_.color ? toColor(dotColour(p)) : QColor(Qt::black));
     pen_.fillOval(dot);
     pen_.setColor(Qt::black);
@@ -169,8 +169,8 @@ void GraphPainter::labels(Kind kind, int first) {
   QPainter g(&image_);
   g.setPen(Qt::black);
   g.setFont(labelFont());
-  // The numbers of the entries in slots 9, 19 and 29.
-  for (int k = 1; k <= 3; ++k) g.drawText(QPoint(200 * k + 5, 119), QString::number(first + 10 * k));
+  // The numbers of the entries in slots 9, 19 and 29, a little left of their points.
+  for (int k = 1; k <= 3; ++k) g.drawText(QPoint(slotX(10 * k - 1) - 5, 119), QString::number(first + 10 * k));
   if (kind == Kind::Time) {
     for (int k = 0; k < 5; ++k) g.drawText(QPoint(11, 13 + 20 * k), QString::number(2 * k) + QLatin1Char('m'));
     g.drawText(QPoint(8, 113), QStringLiteral("10m"));

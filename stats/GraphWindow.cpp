@@ -51,6 +51,7 @@ GraphWindow::GraphWindow(ResultsSeries& results) : results_(results) {
   buildGraphs();
   buildOptionsPanel();
   buildReadout();
+  nameControls();
   nameControlsForScreenReaders();
   AutoButton1->open();
 }

@@ -24,8 +24,9 @@ class ShapeWidget;
 // read-out reads the series it was made for. There is one window at most; closing destroys it, so the
 // next one starts from the designed settings.
 //
-// The designed layout is content(), 690 × 620, the window's central widget: a menu bar set with
-// setMenuBar() goes above it.
+// The designed layout is the content canvas, 690 × 620, the window's central widget: a menu bar set
+// with setMenuBar() goes above it. Every control carries its member name as its object name, or in a
+// control array the accessor's call ("GraphCanvas(2)"), and is found by that name from outside.
 class GraphWindow : public QMainWindow {
   Q_OBJECT
  public:
@@ -50,7 +51,55 @@ class GraphWindow : public QMainWindow {
   // Gives the window's controls their help tags, or takes them away.
   void setMouseTips(bool on);
 
-  PictureCanvas* content() const { return content_; }
+  // ---- Handlers of the graphs, in canvas pixels ----
+  void GraphCanvas_Paint(int index, QPainter& g);
+  void GraphCanvas_MouseMove(int index, int x, int y);
+  void GraphCanvas_MouseExit(int index);
+
+ signals:
+  void opened();
+  void closed();
+  // The "?" button asks for the instructions, turned to this page index.
+  void instructionsRequested(int page);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  explicit GraphWindow(ResultsSeries& results);
+
+  void Open();
+  void Close();
+  void buildGraphs();
+  void buildOptionsPanel();
+  void buildReadout();
+  void nameControls();
+  void nameControlsForScreenReaders();
+  void hideReadout();
+
+  ::GraphCanvas* GraphCanvas(int i) const { return GraphCanvases.at(i); }
+  QRadioButton* RadioGridSize(int i) const { return RadioGridSizes.at(i); }
+  QLabel* StaticGridSize(int i) const { return StaticGridSizes.at(i); }
+
+  // The drawing options as the controls stand.
+  GraphOptions options() const;
+
+  void Activate();
+  void GraphCanvas_MouseEnter(int index);
+  void RadioGridSize_Action(int index);
+  void CheckTicks_Action();
+  void CheckColor_Action();
+  void CheckShadow_Action();
+  void CheckStraight_Action();
+  void ResetButton_Action();
+  void AutoButton1_open();
+  void AutoButton1_Action();
+
+  ResultsSeries& results_;
+  PictureCanvas* content_ = nullptr;
+  bool open_ = false;
 
   // ---- State ----
   int LastX = 0;  // the slot the read-out last showed; -1 once the mouse has left a graph
@@ -77,54 +126,6 @@ class GraphWindow : public QMainWindow {
   QLabel* Staticnumber = nullptr;
   ShapeWidget* Oval1 = nullptr;
   ShapeWidget* Line5 = nullptr;
-
-  ::GraphCanvas* GraphCanvas(int i) const { return GraphCanvases.at(i); }
-  QRadioButton* RadioGridSize(int i) const { return RadioGridSizes.at(i); }
-  QLabel* StaticGridSize(int i) const { return StaticGridSizes.at(i); }
-
-  // The drawing options as the controls stand.
-  GraphOptions options() const;
-
-  // ---- Handlers ----
-  void Activate();
-  void GraphCanvas_Paint(int index, QPainter& g);
-  void GraphCanvas_MouseMove(int index, int x, int y);
-  void GraphCanvas_MouseEnter(int index);
-  void GraphCanvas_MouseExit(int index);
-  void RadioGridSize_Action(int index);
-  void CheckTicks_Action();
-  void CheckColor_Action();
-  void CheckShadow_Action();
-  void CheckStraight_Action();
-  void ResetButton_Action();
-  void AutoButton1_open();
-  void AutoButton1_Action();
-
- signals:
-  void opened();
-  void closed();
-  // The "?" button asks for the instructions, turned to this page index.
-  void instructionsRequested(int page);
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  explicit GraphWindow(ResultsSeries& results);
-
-  void Open();
-  void Close();
-  void buildGraphs();
-  void buildOptionsPanel();
-  void buildReadout();
-  void nameControlsForScreenReaders();
-  void hideReadout();
-
-  ResultsSeries& results_;
-  PictureCanvas* content_ = nullptr;
-  bool open_ = false;
 
   static QPointer<GraphWindow> instance_;
 };

@@ -2,6 +2,7 @@
 #include "stats/GraphWindow.h"
 
 #include "controls/AutoButton.h"
+#include "controls/ControlNames.h"
 #include "controls/DesignFont.h"
 #include "controls/PictureCanvas.h"
 #include "controls/ShapeWidget.h"
@@ -51,7 +52,6 @@ void GraphWindow::buildGraphs() {
     canvas->setGeometry(43, 14 + 136 * k, GraphGeometry::kWidth, GraphGeometry::kHeight);
     canvas->onPaint = [this](int index, QPainter& g) { GraphCanvas_Paint(index, g); };
     canvas->onMouseMove = [this](int index, int x, int y) { GraphCanvas_MouseMove(index, x, y); };
-    canvas->onMouseEnter = [this](int index) { GraphCanvas_MouseEnter(index); };
     canvas->onMouseExit = [this](int index) { GraphCanvas_MouseExit(index); };
     GraphCanvases[k] = canvas;
   }
@@ -121,6 +121,21 @@ void GraphWindow::buildOptionsPanel() {
   ResetButton->setAutoDefault(false);
   ResetButton->setDefault(true);
   connect(ResetButton, &QPushButton::clicked, this, &GraphWindow::ResetButton_Action);
+}
+
+void GraphWindow::nameControls() {
+  ControlNames::nameAfterMembers({
+      CONTROL_NAMED(RoundRectangle1), CONTROL_NAMED(GroupBox7), CONTROL_NAMED(GroupBox5), CONTROL_NAMED(CheckTicks),
+      CONTROL_NAMED(CheckColor), CONTROL_NAMED(CheckShadow), CONTROL_NAMED(CheckStraight), CONTROL_NAMED(CheckMouse),
+      CONTROL_NAMED(AutoButton1), CONTROL_NAMED(ResetButton), CONTROL_NAMED(Canvas1), CONTROL_NAMED(StaticText1),
+      CONTROL_NAMED(Staticnumber), CONTROL_NAMED(Oval1), CONTROL_NAMED(Line5),
+  });
+  content_->setObjectName(QStringLiteral("content"));
+  ControlNames::nameElements(GraphCanvases, "GraphCanvas");
+  ControlNames::nameElements(RadioGridSizes, "RadioGridSize");
+  ControlNames::nameElements(StaticGridSizes, "StaticGridSize");
+  // The panel's four rules are the designed Line1 … Line4; the read-out's line is Line5.
+  for (std::size_t i = 0; i < Lines.size(); ++i) Lines[i]->setObjectName(QStringLiteral("Line%1").arg(i + 1));
 }
 
 // The radio buttons and boxes of the panel carry their captions in labels beneath them.

@@ -36,8 +36,6 @@ void GraphWindow::GraphCanvas_MouseMove(int index, int x, int) {
   for (QWidget* part : std::initializer_list<QWidget*>{Line5, Canvas1, Staticnumber, StaticText1, Oval1}) part->show();
 }
 
-void GraphWindow::GraphCanvas_MouseEnter(int) {}
-
 void GraphWindow::GraphCanvas_MouseExit(int) {
   hideReadout();
   LastX = -1;

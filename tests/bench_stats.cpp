@@ -4,6 +4,7 @@
 #include "BenchTable.h"
 #include "MainWindowControls.h"
 #include "RecordingPlayer.h"
+#include "StatsWindowControls.h"
 #include "app/StatisticsLink.h"
 #include "controls/AutoButton.h"
 #include "controls/DesignLook.h"
@@ -40,20 +41,21 @@ struct GraphPaints : QObject {
 };
 
 void allOptionsOn(GraphWindow* w, bool straight) {
-  w->RadioGridSize(0)->setChecked(true);
-  w->CheckTicks->setChecked(true);
-  w->CheckColor->setChecked(true);
-  w->CheckShadow->setChecked(true);
-  w->CheckStraight->setChecked(straight);
+  radioGridSize(w, 0)->setChecked(true);
+  control<QCheckBox>(w, "CheckTicks")->setChecked(true);
+  control<QCheckBox>(w, "CheckColor")->setChecked(true);
+  control<QCheckBox>(w, "CheckShadow")->setChecked(true);
+  control<QCheckBox>(w, "CheckStraight")->setChecked(straight);
 }
 
 // Milliseconds to repaint the four graphs on screen, the window's backdrop beneath them included.
 double paintOnScreen(GraphWindow* w, int repeats) {
   std::vector<double> times;
+  ::GraphCanvas* const graphs[] = {graphCanvas(w, 0), graphCanvas(w, 1), graphCanvas(w, 2), graphCanvas(w, 3)};
   QElapsedTimer clock;
   for (int i = 0; i < repeats; ++i) {
     clock.start();
-    for (int k = 0; k < 4; ++k) w->GraphCanvas(k)->repaint();
+    for (::GraphCanvas* graph : graphs) graph->repaint();
     times.push_back(clock.nsecsElapsed() / 1e6);
   }
   return median(times);

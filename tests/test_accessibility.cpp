@@ -187,11 +187,11 @@ void AccessibilityTest::aMarkStaysWhatTheProgramSet() {
 void AccessibilityTest::statisticsControlsHaveNames() {
   Window1* w = f_->w;
   GraphWindow* stats = GraphWindow::instance(w->results());
-  QCOMPARE(nameOf(stats->GraphCanvas(0)), QStringLiteral("Scores graph"));
-  QCOMPARE(nameOf(stats->RadioGridSize(4)), QStringLiteral("Grid off"));
-  QCOMPARE(nameOf(stats->CheckMouse), QStringLiteral("Mouse #s"));
-  QCOMPARE(nameOf(stats->AutoButton1), QStringLiteral("Instructions"));
-  QCOMPARE(int(accessible(stats->AutoButton1)->role()), int(QAccessible::Button));
+  QCOMPARE(nameOf(control<::GraphCanvas>(stats, "GraphCanvas(0)")), QStringLiteral("Scores graph"));
+  QCOMPARE(nameOf(control<QRadioButton>(stats, "RadioGridSize(4)")), QStringLiteral("Grid off"));
+  QCOMPARE(nameOf(control<QCheckBox>(stats, "CheckMouse")), QStringLiteral("Mouse #s"));
+  QCOMPARE(nameOf(control(stats, "AutoButton1")), QStringLiteral("Instructions"));
+  QCOMPARE(int(accessible(control(stats, "AutoButton1"))->role()), int(QAccessible::Button));
   stats->close();
 }
 

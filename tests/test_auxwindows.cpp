@@ -251,44 +251,46 @@ void AuxiliaryWindowsTest::aboutBoxLinkWritesToTheAuthorAndBackgroundCloses() {
 
 void AuxiliaryWindowsTest::instructionPagesShowTheirOwnControls() {
   InfoWindow* info = InfoWindow::showInstance();
+  auto* tabs = control<QTabWidget>(info, "TabPanel1");
   QCOMPARE(info->windowTitle(), QString("Z.O.R.V. Instructions"));
-  QCOMPARE(info->TabPanel1->count(), 8);
-  QCOMPARE(info->TabPanel1->tabText(6), QString("Stats Window"));
-  QCOMPARE(info->TabPanel1->tabText(7), QString("Progress Window"));
+  QCOMPARE(tabs->count(), 8);
+  QCOMPARE(tabs->tabText(6), QString("Stats Window"));
+  QCOMPARE(tabs->tabText(7), QString("Progress Window"));
   for (int page = 0; page < 8; ++page) {
-    info->TabPanel1->setCurrentIndex(page);
-    for (int other = 0; other < 8; ++other) QCOMPARE(info->page(other)->isVisibleTo(info), other == page);
+    tabs->setCurrentIndex(page);
+    for (int other = 0; other < 8; ++other) QCOMPARE(control<QWidget>(info, QString("page(%1)").arg(other))->isVisibleTo(info), other == page);
   }
-  info->TabPanel1->setCurrentIndex(4);
-  QVERIFY(info->StaticText4->isVisibleTo(info) && info->Canvas8->isVisibleTo(info));
-  QVERIFY(!info->StaticText1->isVisibleTo(info));
+  tabs->setCurrentIndex(4);
+  QVERIFY(control<QLabel>(info, "StaticText4")->isVisibleTo(info) && control(info, "Canvas8")->isVisibleTo(info));
+  QVERIFY(!control<QLabel>(info, "StaticText1")->isVisibleTo(info));
 
   QPointer<InfoWindow> closing = info;
-  info->PushButton1->click();
+  control<QPushButton>(info, "PushButton1")->click();
   QTRY_VERIFY_WITH_TIMEOUT(closing.isNull(), 2000);
 }
 
 void AuxiliaryWindowsTest::statisticsHelpOpensItsPage() {
   InfoWindow::showPage(1);
   InfoWindow* info = InfoWindow::showPage(InfoWindow::kStatsWindowPage);
-  QCOMPARE(info->TabPanel1->currentIndex(), 6);
-  QVERIFY(info->StaticText11->isVisibleTo(info));
+  QCOMPARE(control<QTabWidget>(info, "TabPanel1")->currentIndex(), 6);
+  QVERIFY(control<QLabel>(info, "StaticText11")->isVisibleTo(info));
   QVERIFY(info->isVisible());
 }
 
 void AuxiliaryWindowsTest::arrowIsOnePictureMadeTransparent() {
   InfoWindow* info = InfoWindow::instance();
-  QCOMPARE(info->Canvas5->backdrop(), info->Canvas6->backdrop());
-  QVERIFY(info->Canvas6->backdrop()->transparent());
-  QVERIFY(info->Canvas8->backdrop()->transparent());
-  QVERIFY(!info->Canvas1->backdrop()->transparent());
+  auto backdrop = [info](const char* name) { return control<PictureCanvas>(info, name)->backdrop(); };
+  QCOMPARE(backdrop("Canvas5"), backdrop("Canvas6"));
+  QVERIFY(backdrop("Canvas6")->transparent());
+  QVERIFY(backdrop("Canvas8")->transparent());
+  QVERIFY(!backdrop("Canvas1")->transparent());
 }
 
 void AuxiliaryWindowsTest::soundPageListsEveryInstrumentInFourFittingColumns() {
   InfoWindow* info = InfoWindow::instance();
-  const QList<QLabel*> columns = {info->StaticText13, info->StaticText14, info->StaticText15, info->StaticText16};
   QStringList listed;
-  for (QLabel* column : columns) {
+  for (const char* name : {"StaticText13", "StaticText14", "StaticText15", "StaticText16"}) {
+    auto* column = control<QLabel>(info, name);
     QTextDocument shown;
     shown.setHtml(column->text());
     const QStringList names = shown.toPlainText().split(QRegularExpression("[\\n\\x{2028}]"));
@@ -317,12 +319,14 @@ void AuxiliaryWindowsTest::namesLineUpWithTheirExplanations_data() {
 void AuxiliaryWindowsTest::namesLineUpWithTheirExplanations() {
   QFETCH(int, page);
   InfoWindow* info = InfoWindow::instance();
-  const std::pair<QLabel*, QLabel*> columns[] = {{info->StaticText6, info->StaticText2},
-                                                 {info->StaticText8, info->StaticText4},
-                                                 {info->StaticText9, info->StaticText5},
-                                                 {info->StaticText10, info->StaticText11},
-                                                 {info->ProgressNames, info->ProgressTexts}};
-  const auto [names, texts] = columns[page == 2 ? 0 : page - 3];
+  const std::pair<const char*, const char*> columns[] = {{"StaticText6", "StaticText2"},
+                                                         {"StaticText8", "StaticText4"},
+                                                         {"StaticText9", "StaticText5"},
+                                                         {"StaticText10", "StaticText11"},
+                                                         {"ProgressNames", "ProgressTexts"}};
+  const auto [namesName, textsName] = columns[page == 2 ? 0 : page - 3];
+  auto* names = control<QLabel>(info, namesName);
+  auto* texts = control<QLabel>(info, textsName);
   const QStringList nameLines = names->text().split('\n');
   const QStringList paragraphs = texts->text().split('\n');
   // Lay the explanations out paragraph by paragraph, as the label does, and note each one's first line.

@@ -94,7 +94,7 @@ void HiDpiTest::windowsShowThePicturesForTheirRatio() {
   } else if (window == "instructions") {
     InfoWindow* info = InfoWindow::showPage(5);
     extra = info;
-    shows = info->Canvas4;
+    shows = control<PictureCanvas>(info, "Canvas4");
     picture = Pictures::cheat();
   }
   QVERIFY(shows && picture);
@@ -115,7 +115,7 @@ void HiDpiTest::statisticsTextsAreSharp() {
   GraphWindow* stats = GraphWindow::instance(f.w->results());
   stats->show();
   QVERIFY(QTest::qWaitForWindowExposed(stats));
-  ::GraphCanvas* graph = stats->GraphCanvas(0);
+  auto* graph = control<::GraphCanvas>(stats, "GraphCanvas(0)");
   const QImage label = shown(graph, QRect(8, 2, 22, 14));  // the scale's "100"
   const QImage gridLine = shown(graph, QRect(40, 10, 200, 100));
   QVERIFY2(enlarged(label) != label, "the text is drawn at the screen's resolution");

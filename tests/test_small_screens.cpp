@@ -127,8 +127,8 @@ void SmallScreensTest::everyWindowFitsAndEveryControlIsReached_data() {
   QTest::newRow("main, Practice mode") << "main, Practice mode" << QStringList{"ButtonNew", "SliderTempo", "BoxMouse"};
   QTest::newRow("main, Test mode") << "main, Test mode" << QStringList{"ButtonCheck", "last answer pop-up"};
   QTest::newRow("Progress") << "Progress" << QStringList{"IntervalConfusions", "NoteConfusions", "CloseButton"};
-  QTest::newRow("Statistics") << "Statistics" << QStringList{};
-  QTest::newRow("Instructions") << "Instructions" << QStringList{};
+  QTest::newRow("Statistics") << "Statistics" << QStringList{"RadioGridSize(0)", "CheckMouse", "ResetButton"};
+  QTest::newRow("Instructions") << "Instructions" << QStringList{"TabPanel1", "PushButton1"};
   QTest::newRow("About") << "About" << QStringList{};
   QTest::newRow("License Agreement") << "License Agreement" << QStringList{};
 }

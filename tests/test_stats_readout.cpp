@@ -1,5 +1,6 @@
 // The statistics window's mouse read-out: where its box, text, marker, line and entry number go for
 // each kind of entry, and how it follows the mouse from slot to slot and graph to graph.
+#include "StatsWindowControls.h"
 #include "controls/PictureCanvas.h"
 #include "controls/ShapeWidget.h"
 #include "engine/GraphReadout.h"
@@ -50,11 +51,17 @@ struct WindowOver {
   }
   ~WindowOver() { delete GraphWindow::existing(); }
 
+  ::GraphCanvas* graph(int k) const { return graphCanvas(w, k); }
+  template <typename T = QWidget>
+  T* part(const char* name) const { return control<T>(w, name); }
+  QString number() const { return part<QLabel>("Staticnumber")->text(); }
+  QString value() const { return part<QLabel>("StaticText1")->text(); }
+
   // The five controls of the read-out are shown and hidden together.
   int visibleParts() const {
     int visible = 0;
-    for (QWidget* part : std::initializer_list<QWidget*>{w->Canvas1, w->StaticText1, w->Staticnumber, w->Oval1, w->Line5})
-      visible += part->isVisibleTo(w) ? 1 : 0;
+    for (const char* name : {"Canvas1", "StaticText1", "Staticnumber", "Oval1", "Line5"})
+      visible += part(name)->isVisibleTo(w) ? 1 : 0;
     return visible;
   }
   bool shown() const { return visibleParts() == 5; }
@@ -163,87 +170,81 @@ void StatsReadoutTest::placement() {
 void StatsReadoutTest::scoreOf85InSlot3MovesTheControls() {
   const Check fail{0, 4, 10};
   WindowOver f({fail, fail, fail, {17, 20, 5}, fail});
-  moveOver(f.w->GraphCanvas(0), 85, 7);
+  moveOver(f.graph(0), 85, 7);
   QVERIFY(f.shown());
-  QCOMPARE(f.w->Oval1->geometry(), QRect(130, 35, 7, 7));
-  QCOMPARE(f.w->Line5->pos(), QPoint(133, 35));
-  QVERIFY(f.w->Line5->geometry().bottom() >= 124 && f.w->Line5->geometry().bottom() <= 125);  // down to the baseline
-  QCOMPARE(f.w->Staticnumber->pos(), QPoint(128, 125));
-  QCOMPARE(f.w->Staticnumber->text(), QString("4"));
-  QCOMPARE(f.w->Canvas1->geometry(), QRect(133, 15, 33, 17));
-  QCOMPARE(f.w->StaticText1->pos(), QPoint(136, 14));
-  QCOMPARE(f.w->StaticText1->text(), QString("85%"));
-  QCOMPARE(f.w->LastX, 3);
-  QCOMPARE(f.w->LastY, 0);
+  QCOMPARE(f.part("Oval1")->geometry(), QRect(130, 35, 7, 7));
+  const QRect line = f.part("Line5")->geometry();
+  QCOMPARE(line.topLeft(), QPoint(133, 35));
+  QVERIFY(line.bottom() >= 124 && line.bottom() <= 125);  // down to the baseline
+  QCOMPARE(f.part("Staticnumber")->pos(), QPoint(128, 125));
+  QCOMPARE(f.number(), QString("4"));
+  QCOMPARE(f.part("Canvas1")->geometry(), QRect(133, 15, 33, 17));
+  QCOMPARE(f.part("StaticText1")->pos(), QPoint(136, 14));
+  QCOMPARE(f.value(), QString("85%"));
 }
 
 void StatsReadoutTest::firstMoveInSlot0AfterCreationShowsNothing() {
   WindowOver f(repeated(3, {1, 2, 5}));
-  QCOMPARE(f.w->LastX, 0);
-  QCOMPARE(f.w->LastY, 0);
-  moveOver(f.w->GraphCanvas(0), 30);
+  moveOver(f.graph(0), 30);
   QVERIFY(f.hidden());
-  moveOver(f.w->GraphCanvas(0), 45);
+  moveOver(f.graph(0), 45);
   QVERIFY(f.shown());
-  QCOMPARE(f.w->Staticnumber->text(), QString("2"));
-  moveOver(f.w->GraphCanvas(0), 30);
-  QCOMPARE(f.w->Staticnumber->text(), QString("1"));
-  moveOver(f.w->GraphCanvas(0), 70);  // slot 2
-  moveOver(f.w->GraphCanvas(0), 90);  // slot 3: empty
+  QCOMPARE(f.number(), QString("2"));
+  moveOver(f.graph(0), 30);
+  QCOMPARE(f.number(), QString("1"));
+  moveOver(f.graph(0), 70);  // slot 2
+  moveOver(f.graph(0), 90);  // slot 3: empty
   QVERIFY(f.hidden());
-  QCOMPARE(f.w->LastX, 3);
+  // The empty slot is the one followed now: back in slot 2, the read-out shows again.
+  moveOver(f.graph(0), 70);
+  QVERIFY(f.shown());
+  QCOMPARE(f.number(), QString("3"));
 }
 
 void StatsReadoutTest::leavingHidesAndReenteringShowsAgain() {
   WindowOver f(repeated(3, {1, 2, 5}));
-  moveOver(f.w->GraphCanvas(2), 45);
+  moveOver(f.graph(2), 45);
   QVERIFY(f.shown());
-  leave(f.w->GraphCanvas(2));
+  leave(f.graph(2));
   QVERIFY(f.hidden());
-  QCOMPARE(f.w->LastX, -1);
-  // Back into the same slot of the same graph: shown again, as LastX no longer names it.
-  moveOver(f.w->GraphCanvas(2), 45);
+  // Back into the same slot of the same graph: shown again, as leaving forgot the slot.
+  moveOver(f.graph(2), 45);
   QVERIFY(f.shown());
-  QCOMPARE(f.w->LastY, 2);
   // The same slot of another graph moves the read-out there.
-  moveOver(f.w->GraphCanvas(0), 45);
-  QCOMPARE(f.w->LastY, 0);
-  QCOMPARE(f.w->Oval1->pos(), QPoint(90, 70));
+  moveOver(f.graph(0), 45);
+  QCOMPARE(f.part("Oval1")->pos(), QPoint(90, 70));
 }
 
 void StatsReadoutTest::labelsColumnAndSwitchedOffReadoutChangeNothing() {
   WindowOver f(repeated(3, {1, 2, 5}));
-  moveOver(f.w->GraphCanvas(0), 45);
-  moveOver(f.w->GraphCanvas(0), 19);
+  moveOver(f.graph(0), 45);
+  moveOver(f.graph(0), 19);
   QVERIFY(f.shown());
-  QCOMPARE(f.w->LastX, 1);
   // Switched off, the read-out that shows stays until the mouse leaves.
-  f.w->CheckMouse->setChecked(false);
-  moveOver(f.w->GraphCanvas(0), 65);
+  f.part<QCheckBox>("CheckMouse")->setChecked(false);
+  moveOver(f.graph(0), 65);
   QVERIFY(f.shown());
-  QCOMPARE(f.w->LastX, 1);
-  QCOMPARE(f.w->Staticnumber->text(), QString("2"));
-  leave(f.w->GraphCanvas(0));
+  QCOMPARE(f.number(), QString("2"));
+  leave(f.graph(0));
   QVERIFY(f.hidden());
-  moveOver(f.w->GraphCanvas(0), 65);
+  moveOver(f.graph(0), 65);
   QVERIFY(f.hidden());
 }
 
 void StatsReadoutTest::entryWithoutTimeLeavesTheReadoutAsItWas() {
   WindowOver f({{1, 1, 300}, {1, 2, 5}, {1, 1, 60}});
-  moveOver(f.w->GraphCanvas(1), 30);  // slot 0 but a graph other than the last one read out
+  moveOver(f.graph(1), 30);  // slot 0 but a graph other than the last one read out
   QVERIFY(f.shown());
-  QCOMPARE(f.w->StaticText1->text(), QString("5 min."));
-  moveOver(f.w->GraphCanvas(1), 50);  // slot 1 has no time
+  QCOMPARE(f.value(), QString("5 min."));
+  moveOver(f.graph(1), 50);  // slot 1 has no time
   QVERIFY(f.shown());
-  QCOMPARE(f.w->StaticText1->text(), QString("5 min."));
-  QCOMPARE(f.w->Staticnumber->text(), QString("1"));
-  QCOMPARE(f.w->LastX, 1);
-  moveOver(f.w->GraphCanvas(1), 30);  // and back: shown again
-  QCOMPARE(f.w->StaticText1->text(), QString("5 min."));
-  moveOver(f.w->GraphCanvas(1), 70);
-  QCOMPARE(f.w->StaticText1->text(), QString("1 min."));
-  QCOMPARE(f.w->Staticnumber->text(), QString("3"));
+  QCOMPARE(f.value(), QString("5 min."));
+  QCOMPARE(f.number(), QString("1"));
+  moveOver(f.graph(1), 30);  // and back: shown again
+  QCOMPARE(f.value(), QString("5 min."));
+  moveOver(f.graph(1), 70);
+  QCOMPARE(f.value(), QString("1 min."));
+  QCOMPARE(f.number(), QString("3"));
 }
 
 QTEST_MAIN(StatsReadoutTest)

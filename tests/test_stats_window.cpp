@@ -3,11 +3,13 @@
 #include "Answers.h"
 #include "HelperChecks.h"
 #include "MainWindowControls.h"
+#include "StatsWindowControls.h"
 #include "WindowFixture.h"
 #include "app/StatisticsLink.h"
 #include "controls/AutoButton.h"
 #include "controls/PictureCanvas.h"
 #include "controls/ShapeWidget.h"
+#include "engine/GraphGeometry.h"
 #include "platform/HeldKeys.h"
 #include "resources/Pictures.h"
 #include "stats/GraphCanvas.h"
@@ -37,7 +39,7 @@ struct StatsFixture {
     w = GraphWindow::instance(results);
   }
   ~StatsFixture() { delete GraphWindow::existing(); }
-  QImage graph(int k) const { return w->GraphCanvas(k)->grab().toImage(); }
+  QImage graph(int k) const { return graphCanvas(w, k)->grab().toImage(); }
 };
 
 // Closing deletes the window once the event loop runs.
@@ -45,12 +47,12 @@ bool waitForDeletion() { return QTest::qWaitFor([] { return GraphWindow::existin
 
 // The options as a newly opened window shows them: grid 20, colour, shadow and mouse numbers on.
 void verifyInitialOptions(GraphWindow* w) {
-  QVERIFY(w->RadioGridSize(1)->isChecked());
-  QVERIFY(!w->CheckTicks->isChecked());
-  QVERIFY(w->CheckColor->isChecked());
-  QVERIFY(w->CheckShadow->isChecked());
-  QVERIFY(!w->CheckStraight->isChecked());
-  QVERIFY(w->CheckMouse->isChecked());
+  QVERIFY(radioGridSize(w, 1)->isChecked());
+  QVERIFY(!control<QCheckBox>(w, "CheckTicks")->isChecked());
+  QVERIFY(control<QCheckBox>(w, "CheckColor")->isChecked());
+  QVERIFY(control<QCheckBox>(w, "CheckShadow")->isChecked());
+  QVERIFY(!control<QCheckBox>(w, "CheckStraight")->isChecked());
+  QVERIFY(control<QCheckBox>(w, "CheckMouse")->isChecked());
 }
 
 // Counts the paints of a widget.
@@ -81,8 +83,9 @@ struct LinkedFixture : WindowFixture {
   QString numberAt(int slot) {
     GraphWindow* s = stats();
     s->GraphCanvas_MouseExit(0);
-    s->GraphCanvas_MouseMove(0, 30 + 20 * slot, 60);
-    return s->Staticnumber->isVisibleTo(s) ? s->Staticnumber->text() : QString();
+    s->GraphCanvas_MouseMove(0, GraphGeometry::slotX(slot), 60);
+    auto* number = control<QLabel>(s, "Staticnumber");
+    return number->isVisibleTo(s) ? number->text() : QString();
   }
 };
 
@@ -116,51 +119,37 @@ class StatsWindowTest : public QObject {
 };
 
 void StatsWindowTest::opensWithItsDesignedControls_data() {
-  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("rect");
   QTest::addColumn<QString>("caption");
-  QTest::newRow("GraphCanvas(0)") << "GraphCanvas0" << QRect(43, 14, 630, 120) << QString();
-  QTest::newRow("GraphCanvas(3)") << "GraphCanvas3" << QRect(43, 422, 630, 120) << QString();
+  QTest::newRow("GraphCanvas(0)") << "GraphCanvas(0)" << QRect(43, 14, 630, 120) << QString();
+  QTest::newRow("GraphCanvas(3)") << "GraphCanvas(3)" << QRect(43, 422, 630, 120) << QString();
   QTest::newRow("panel") << "RoundRectangle1" << QRect(42, 557, 634, 52) << QString();
   QTest::newRow("grid frame") << "GroupBox5" << QRect(49, 563, 194, 41) << QString();
-  QTest::newRow("grid caption") << "StaticGridSize3" << QRect(58, 555, 35, 47) << "Grid\nSize:";
-  QTest::newRow("radio 10") << "RadioGridSize0" << QRect(88, 566, 20, 20) << QString();
-  QTest::newRow("radio Off") << "RadioGridSize4" << QRect(216, 566, 20, 20) << QString();
-  QTest::newRow("label 33.3") << "StaticGridSize2" << QRect(148, 584, 25, 20) << "33.3";
-  QTest::newRow("label Off") << "StaticGridSize10" << QRect(216, 584, 17, 20) << "Off";
+  QTest::newRow("grid caption") << "StaticGridSize(3)" << QRect(58, 555, 35, 47) << "Grid\nSize:";
+  QTest::newRow("radio 10") << "RadioGridSize(0)" << QRect(88, 566, 20, 20) << QString();
+  QTest::newRow("radio Off") << "RadioGridSize(4)" << QRect(216, 566, 20, 20) << QString();
+  QTest::newRow("label 33.3") << "StaticGridSize(2)" << QRect(148, 584, 25, 20) << "33.3";
+  QTest::newRow("label Off") << "StaticGridSize(10)" << QRect(216, 584, 17, 20) << "Off";
   QTest::newRow("CheckTicks") << "CheckTicks" << QRect(269, 566, 20, 20) << QString();
-  QTest::newRow("Ticks") << "StaticGridSize5" << QRect(262, 584, 35, 20) << "Ticks";
-  QTest::newRow("Color") << "StaticGridSize6" << QRect(318, 584, 35, 20) << "Color";
-  QTest::newRow("Straight") << "StaticGridSize7" << QRect(424, 584, 49, 20) << "Straight";
-  QTest::newRow("Shadow") << "StaticGridSize8" << QRect(368, 584, 49, 20) << "Shadow";
-  QTest::newRow("Mouse #s") << "StaticGridSize9" << QRect(480, 584, 49, 20) << "Mouse #s";
+  QTest::newRow("Ticks") << "StaticGridSize(5)" << QRect(262, 584, 35, 20) << "Ticks";
+  QTest::newRow("Color") << "StaticGridSize(6)" << QRect(318, 584, 35, 20) << "Color";
+  QTest::newRow("Straight") << "StaticGridSize(7)" << QRect(424, 584, 49, 20) << "Straight";
+  QTest::newRow("Shadow") << "StaticGridSize(8)" << QRect(368, 584, 49, 20) << "Shadow";
+  QTest::newRow("Mouse #s") << "StaticGridSize(9)" << QRect(480, 584, 49, 20) << "Mouse #s";
   QTest::newRow("CheckMouse") << "CheckMouse" << QRect(493, 566, 20, 20) << QString();
   QTest::newRow("question button") << "AutoButton1" << QRect(543, 567, 32, 32) << QString();
   QTest::newRow("Close") << "ResetButton" << QRect(589, 573, 76, 20) << "Close";
 }
 
 void StatsWindowTest::opensWithItsDesignedControls() {
-  QFETCH(QString, control);
+  QFETCH(QString, name);
   QFETCH(QRect, rect);
   QFETCH(QString, caption);
   StatsFixture f;
   GraphWindow* w = f.w;
-  QMap<QString, QWidget*> controls;
-  auto add = [&controls](const char* name, QWidget* widget) { controls.insert(QString::fromLatin1(name), widget); };
-  add("GraphCanvas0", w->GraphCanvas(0));
-  add("GraphCanvas3", w->GraphCanvas(3));
-  add("RoundRectangle1", w->RoundRectangle1);
-  add("GroupBox5", w->GroupBox5);
-  add("RadioGridSize0", w->RadioGridSize(0));
-  add("RadioGridSize4", w->RadioGridSize(4));
-  for (int i : {2, 3, 5, 6, 7, 8, 9, 10}) add(qPrintable(QString("StaticGridSize%1").arg(i)), w->StaticGridSize(i));
-  add("CheckTicks", w->CheckTicks);
-  add("CheckMouse", w->CheckMouse);
-  add("AutoButton1", w->AutoButton1);
-  add("ResetButton", w->ResetButton);
-  QWidget* widget = controls.value(control);
-  QVERIFY(widget);
-  QCOMPARE(widget->parentWidget(), w->content());
+  QWidget* widget = control<QWidget>(w, name);
+  QCOMPARE(widget->parentWidget(), control<PictureCanvas>(w, "content"));
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     // A caption keeps its place and widens when the font needs more room than designed.
     QCOMPARE(label->text(), caption);
@@ -180,20 +169,21 @@ void StatsWindowTest::opensWithItsDesignedSettings() {
   QVERIFY(QTest::qWaitForWindowExposed(w));
   QCOMPARE(w->windowTitle(), QString("Stats"));
   QCOMPARE(w->size(), QSize(690, 620));
-  QCOMPARE(w->content()->size(), QSize(690, 620));
+  auto* content = control<PictureCanvas>(w, "content");
+  QCOMPARE(content->size(), QSize(690, 620));
   QCOMPARE(w->minimumSize(), QSize(681, 240));
   QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
   QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
-  QCOMPARE(w->content()->backdrop(), Pictures::Graphs2c());
+  QCOMPARE(content->backdrop(), Pictures::Graphs2c());
   CHECKED(verifyInitialOptions(w));
-  QVERIFY(w->ResetButton->isDefault());
-  QCOMPARE(w->AutoButton1->backdrop(), Pictures::QuestGrey());
-  QCOMPARE(w->AutoButton1->temp, Pictures::QuestGreySEL());
-  for (int i = 0; i < 4; ++i) QCOMPARE(w->Lines[i]->pos(), QPoint(112 + 32 * i, 568));  // white, down to row 598
-  QCOMPARE(w->LastX, 0);
-  QCOMPARE(w->LastY, 0);
-  for (QWidget* part : std::initializer_list<QWidget*>{w->Canvas1, w->StaticText1, w->Staticnumber, w->Oval1, w->Line5})
-    QVERIFY(!part->isVisibleTo(w));
+  QVERIFY(control<QPushButton>(w, "ResetButton")->isDefault());
+  auto* question = control<AutoButton>(w, "AutoButton1");
+  QCOMPARE(question->backdrop(), Pictures::QuestGrey());
+  QCOMPARE(question->temp, Pictures::QuestGreySEL());
+  for (int i = 0; i < 4; ++i)  // white, down to row 598
+    QCOMPARE(control<ShapeWidget>(w, QString("Line%1").arg(i + 1))->pos(), QPoint(112 + 32 * i, 568));
+  for (const char* part : {"Canvas1", "StaticText1", "Staticnumber", "Oval1", "Line5"})
+    QVERIFY(!control<QWidget>(w, part)->isVisibleTo(w));
   // Without mouse tips no control carries a help tag.
   for (QWidget* child : w->findChildren<QWidget*>()) QCOMPARE(child->toolTip(), QString());
 }
@@ -214,7 +204,7 @@ void StatsWindowTest::oneWindowAtMostAndClosingDestroysIt() {
   QCOMPARE(GraphWindow::existing(), w);
   w->bringUp();
   QVERIFY(w->isVisible());
-  w->ResetButton->click();
+  control<QPushButton>(w, "ResetButton")->click();
   QCOMPARE(closed->count(), 1);
   QVERIFY(waitForDeletion());
   QCOMPARE(closed->count(), 1);
@@ -234,16 +224,19 @@ void StatsWindowTest::reopeningRestoresTheInitialOptions() {
   delete GraphWindow::existing();
   GraphWindow* w = GraphWindow::instance(results);
   w->GraphCanvas_MouseMove(1, 50, 50);
-  QCOMPARE(w->LastY, 1);
-  w->RadioGridSize(4)->setChecked(true);
-  for (QCheckBox* box : {w->CheckTicks, w->CheckColor, w->CheckShadow, w->CheckStraight, w->CheckMouse})
+  radioGridSize(w, 4)->setChecked(true);
+  for (const char* name : {"CheckTicks", "CheckColor", "CheckShadow", "CheckStraight", "CheckMouse"}) {
+    auto* box = control<QCheckBox>(w, name);
     box->setChecked(!box->isChecked());
+  }
   w->close();
   QVERIFY(waitForDeletion());
   w = GraphWindow::instance(results);
   CHECKED(verifyInitialOptions(w));
-  QCOMPARE(w->LastX, 0);
-  QCOMPARE(w->LastY, 0);
+  // The read-out starts afresh too: a new window takes slot 0 of the top graph as the one shown last,
+  // so the first move there shows nothing.
+  w->GraphCanvas_MouseMove(0, GraphGeometry::slotX(0), 50);
+  QVERIFY(!control<QLabel>(w, "Staticnumber")->isVisibleTo(w));
   QCOMPARE(results.Counter1(), 1);  // the results stay as they were
   delete w;
 }
@@ -254,10 +247,10 @@ void StatsWindowTest::optionsRepaintTheGraphs_data() {
   QTest::addColumn<QRgb>("before");
   QTest::addColumn<QRgb>("after");
   // Scores of 100 and 50: the bar of 100 at column 29, the curve to 50, and the empty rest.
-  QTest::newRow("grid 10") << "RadioGridSize0" << QPoint(500, 100) << kBackground << kGrid;
-  QTest::newRow("grid 33.3") << "RadioGridSize2" << QPoint(500, 76) << kBackground << kGrid;
-  QTest::newRow("grid 50") << "RadioGridSize3" << QPoint(500, 60) << kBackground << kGrid;
-  QTest::newRow("grid off") << "RadioGridSize4" << QPoint(500, 90) << kGrid << kBackground;
+  QTest::newRow("grid 10") << "RadioGridSize(0)" << QPoint(500, 100) << kBackground << kGrid;
+  QTest::newRow("grid 33.3") << "RadioGridSize(2)" << QPoint(500, 76) << kBackground << kGrid;
+  QTest::newRow("grid 50") << "RadioGridSize(3)" << QPoint(500, 60) << kBackground << kGrid;
+  QTest::newRow("grid off") << "RadioGridSize(4)" << QPoint(500, 90) << kGrid << kBackground;
   QTest::newRow("ticks") << "CheckTicks" << QPoint(28, 7) << kBackground << qRgb(0, 0, 0);
   QTest::newRow("colour") << "CheckColor" << QPoint(29, 60) << qRgb(127, 100, 0) << qRgb(0, 0, 0);
   QTest::newRow("shadow") << "CheckShadow" << QPoint(32, 60) << kShadow << kBackground;
@@ -273,20 +266,15 @@ void StatsWindowTest::optionsRepaintTheGraphs() {
   f.results.record(1, 1, 0, 0);
   f.results.record(1, 2, 0, 0);
   GraphWindow* w = f.w;
-  if (option == "CheckStraight") w->CheckColor->setChecked(false);
+  if (option == "CheckStraight") control<QCheckBox>(w, "CheckColor")->setChecked(false);
   f.w->bringUp();
   QVERIFY(QTest::qWaitForWindowExposed(w));
   PaintCounter counter;
-  w->GraphCanvas(3)->installEventFilter(&counter);
+  graphCanvas(w, 3)->installEventFilter(&counter);
   QCOMPARE(f.graph(0).pixel(pixel), before);
   counter.paints = 0;
 
-  if (option.startsWith("RadioGridSize")) w->RadioGridSize(option.right(1).toInt())->click();
-  const QMap<QString, QCheckBox*> boxes{{"CheckTicks", w->CheckTicks},
-                                        {"CheckColor", w->CheckColor},
-                                        {"CheckShadow", w->CheckShadow},
-                                        {"CheckStraight", w->CheckStraight}};
-  if (boxes.contains(option)) boxes[option]->click();
+  control<QAbstractButton>(w, option)->click();
   QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 2000);  // every graph is repainted
   QCOMPARE(f.graph(0).pixel(pixel), after);
 }
@@ -349,22 +337,22 @@ void StatsWindowTest::demonstrationSeries() {
 void StatsWindowTest::helpTagsFollowTheMouseTips() {
   StatsFixture f;
   GraphWindow* w = f.w;
-  const QList<QPair<QList<QWidget*>, QString>> tags{
-      {{w->GroupBox5}, "Sets the spacing (units) of grid lines. "},
-      {{w->AutoButton1}, "Displays Z.O.R.V. instructions."},
-      {{w->CheckTicks, w->StaticGridSize(5)}, "Draws dots at the intersection of each entry."},
-      {{w->CheckColor, w->StaticGridSize(6)}, "Use black or colors (green/excellent, red/poor)."},
-      {{w->CheckShadow, w->StaticGridSize(8)}, "Draws a \"drop shadow\" behind the graph line."},
-      {{w->CheckStraight, w->StaticGridSize(7)}, "Draws straight or curved lines."},
-      {{w->CheckMouse, w->StaticGridSize(9)},
+  const QList<QPair<QStringList, QString>> tags{
+      {{"GroupBox5"}, "Sets the spacing (units) of grid lines. "},
+      {{"AutoButton1"}, "Displays Z.O.R.V. instructions."},
+      {{"CheckTicks", "StaticGridSize(5)"}, "Draws dots at the intersection of each entry."},
+      {{"CheckColor", "StaticGridSize(6)"}, "Use black or colors (green/excellent, red/poor)."},
+      {{"CheckShadow", "StaticGridSize(8)"}, "Draws a \"drop shadow\" behind the graph line."},
+      {{"CheckStraight", "StaticGridSize(7)"}, "Draws straight or curved lines."},
+      {{"CheckMouse", "StaticGridSize(9)"},
        "When selected, moving the mouse over a graph entry will display its exact value"},
-      {{w->ResetButton}, "Closes this Stats Window"},
+      {{"ResetButton"}, "Closes this Stats Window"},
   };
   w->setMouseTips(true);
   int tagged = 0;
   for (const auto& [controls, text] : tags)
-    for (QWidget* control : controls) {
-      QCOMPARE(control->toolTip(), text);
+    for (const QString& name : controls) {
+      QCOMPARE(control<QWidget>(w, name)->toolTip(), text);
       ++tagged;
     }
   int carrying = 0;
@@ -379,7 +367,7 @@ void StatsWindowTest::questionButtonAsksForTheStatsPage() {
   QSignalSpy asked(f.w, &GraphWindow::instructionsRequested);
   f.w->bringUp();
   QVERIFY(QTest::qWaitForWindowExposed(f.w));
-  QTest::mouseClick(f.w->AutoButton1, Qt::LeftButton, {}, QPoint(16, 16));
+  QTest::mouseClick(control<AutoButton>(f.w, "AutoButton1"), Qt::LeftButton, {}, QPoint(16, 16));
   QCOMPARE(asked.count(), 1);
   QCOMPARE(asked.at(0).at(0).toInt(), 6);
 }
@@ -388,8 +376,9 @@ void StatsWindowTest::returnPressesClose() {
   StatsFixture f;
   f.w->bringUp();
   QVERIFY(QTest::qWaitForWindowActive(f.w));
-  f.w->CheckTicks->setFocus();
-  QTest::keyClick(f.w->CheckTicks, Qt::Key_Return);
+  auto* ticks = control<QCheckBox>(f.w, "CheckTicks");
+  ticks->setFocus();
+  QTest::keyClick(ticks, Qt::Key_Return);
   QVERIFY(waitForDeletion());
 }
 
@@ -448,7 +437,7 @@ void StatsWindowTest::twoAndCEmptyTheSeries() {
   f.pressStats({Qt::Key_2, Qt::Key_C});  // the window is open already
   QCOMPARE(f.w->results().Counter1(), 0);
   QCOMPARE(f.numberAt(0), QString());
-  QCOMPARE(f.stats()->GraphCanvas(0)->grab().toImage().pixel(100, 110), kBackground);
+  QCOMPARE(graphCanvas(f.stats(), 0)->grab().toImage().pixel(100, 110), kBackground);
   f.check();
   QCOMPARE(f.numberAt(0), QString("1"));
   QCOMPARE(f.numberAt(1), QString());
@@ -460,7 +449,7 @@ void StatsWindowTest::aNewCheckRepaintsTheOpenWindow() {
   f.pressStats();
   QVERIFY(QTest::qWaitForWindowExposed(f.stats()));
   PaintCounter counter;
-  f.stats()->GraphCanvas(1)->installEventFilter(&counter);
+  graphCanvas(f.stats(), 1)->installEventFilter(&counter);
   QCoreApplication::processEvents();
   counter.paints = 0;
   f.check();
@@ -482,16 +471,16 @@ void StatsWindowTest::mouseTipsSwitchReachesTheOpenWindowOnly() {
   f.check();
   control<QCheckBox>(f.w, "BoxMouse")->setChecked(true);
   f.pressStats();
-  QCOMPARE(f.stats()->ResetButton->toolTip(), QString("Closes this Stats Window"));
+  QCOMPARE(control<QPushButton>(f.stats(), "ResetButton")->toolTip(), QString("Closes this Stats Window"));
   control<QCheckBox>(f.w, "BoxMouse")->setChecked(false);
-  QCOMPARE(f.stats()->ResetButton->toolTip(), QString());
+  QCOMPARE(control<QPushButton>(f.stats(), "ResetButton")->toolTip(), QString());
   control<QCheckBox>(f.w, "BoxMouse")->setChecked(true);
-  QCOMPARE(f.stats()->CheckTicks->toolTip(), QString("Draws dots at the intersection of each entry."));
+  QCOMPARE(control<QCheckBox>(f.stats(), "CheckTicks")->toolTip(), QString("Draws dots at the intersection of each entry."));
   f.stats()->close();
   QVERIFY(waitForDeletion());
   control<QCheckBox>(f.w, "BoxMouse")->setChecked(false);
   f.pressStats();
-  QCOMPARE(f.stats()->ResetButton->toolTip(), QString());
+  QCOMPARE(control<QPushButton>(f.stats(), "ResetButton")->toolTip(), QString());
 }
 
 void StatsWindowTest::mainWindowGoingTakesTheStatisticsWindowWithIt() {

@@ -276,7 +276,7 @@ void SurroundingsTest::missingPictures() {
     QVERIFY(window && window->isVisible());
     window->grab();
   }
-  for (int page = 0; page < InfoWindow::existing()->TabPanel1->count(); ++page) {
+  for (int page = 0; page < control<QTabWidget>(InfoWindow::existing(), "TabPanel1")->count(); ++page) {
     InfoWindow::showPage(page);
     InfoWindow::existing()->grab();
   }

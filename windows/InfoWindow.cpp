@@ -3,6 +3,7 @@
 #include "controls/DesignFont.h"
 #include "controls/InstrumentList.h"
 #include "controls/PictureCanvas.h"
+#include "controls/ControlNames.h"
 #include "controls/ShapeWidget.h"
 #include "controls/SharedMenuBar.h"
 #include "controls/WidgetFactory.h"
@@ -106,6 +107,24 @@ InfoWindow::InfoWindow() : DesignedWindow(QStringLiteral("Z.O.R.V. Instructions"
                                    .MouseTipsMenu = {},
                                    .EnableMenuItems = {},
                                });
+  nameControls();
+}
+
+void InfoWindow::nameControls() {
+  ControlNames::nameAfterMembers({
+      CONTROL_NAMED(TabPanel1),     CONTROL_NAMED(PushButton1),  CONTROL_NAMED(StaticText1),  CONTROL_NAMED(Canvas2),
+      CONTROL_NAMED(Canvas5),       CONTROL_NAMED(Line8),        CONTROL_NAMED(Line9),        CONTROL_NAMED(StaticText3),
+      CONTROL_NAMED(Canvas3),       CONTROL_NAMED(Canvas6),      CONTROL_NAMED(Line5),        CONTROL_NAMED(Line11),
+      CONTROL_NAMED(StaticText6),   CONTROL_NAMED(StaticText2),  CONTROL_NAMED(Canvas9),      CONTROL_NAMED(Line10),
+      CONTROL_NAMED(StaticText12),  CONTROL_NAMED(StaticText13), CONTROL_NAMED(StaticText14), CONTROL_NAMED(StaticText15),
+      CONTROL_NAMED(StaticText16),  CONTROL_NAMED(StaticText7),  CONTROL_NAMED(Line2),        CONTROL_NAMED(StaticText8),
+      CONTROL_NAMED(StaticText4),   CONTROL_NAMED(Canvas1),      CONTROL_NAMED(Canvas8),      CONTROL_NAMED(Line7),
+      CONTROL_NAMED(Line6),         CONTROL_NAMED(StaticText9),  CONTROL_NAMED(StaticText5),  CONTROL_NAMED(Canvas4),
+      CONTROL_NAMED(Canvas7),       CONTROL_NAMED(Line4),        CONTROL_NAMED(StaticText10), CONTROL_NAMED(StaticText11),
+      CONTROL_NAMED(Line1),         CONTROL_NAMED(Line3),        CONTROL_NAMED(ProgressNames), CONTROL_NAMED(ProgressTexts),
+      CONTROL_NAMED(ProgressRule),
+  });
+  ControlNames::nameElements(pages_, "page");
 }
 
 void InfoWindow::Open() {

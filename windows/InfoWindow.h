@@ -13,7 +13,8 @@ class ShapeWidget;
 
 // The user instructions: eight illustrated pages of text on a tab panel, and a Close button.
 // Opened from the Instructions menu item and the "?" buttons; the statistics window's "?" opens it at
-// the page about that window.
+// the page about that window. Every control carries its member name as its object name, and each
+// page's sheet of controls the accessor's call ("page(3)"); they are found by that name from outside.
 class InfoWindow : public DesignedWindow, public SingleWindow<InfoWindow> {
   Q_OBJECT
  public:
@@ -22,6 +23,30 @@ class InfoWindow : public DesignedWindow, public SingleWindow<InfoWindow> {
 
   // Shows the window (made if needed) at the given page, 0-based.
   static InfoWindow* showPage(int page);
+
+ private:
+  friend class SingleWindow<InfoWindow>;
+  InfoWindow();
+  void Open();
+
+  void buildGeneralPage(QWidget* page);
+  void buildPracticePage(QWidget* page);
+  void buildSettingsPage(QWidget* page);
+  void buildSoundPage(QWidget* page);
+  void buildTestPage(QWidget* page);
+  void buildHelpPage(QWidget* page);
+  void buildStatsPage(QWidget* page);
+  void buildProgressPage(QWidget* page);
+  void nameControls();
+  void showPageControls(int index);
+
+  // Menu commands.
+  void aboutZORV_Action();
+  void ZORVLic_Action();
+  void instructionsmenu_Action();
+
+  // The controls of a page (0-based), shown only while its tab is the current one.
+  std::array<QWidget*, 8> pages_{};
 
   QTabWidget* TabPanel1 = nullptr;
   QPushButton* PushButton1 = nullptr;
@@ -72,29 +97,4 @@ class InfoWindow : public DesignedWindow, public SingleWindow<InfoWindow> {
   QLabel* ProgressNames = nullptr;
   QLabel* ProgressTexts = nullptr;
   ShapeWidget* ProgressRule = nullptr;
-
-  // The controls of a page (0-based), shown only while its tab is the current one.
-  QWidget* page(int index) const { return pages_.at(index); }
-
-  // Menu commands.
-  void aboutZORV_Action();
-  void ZORVLic_Action();
-  void instructionsmenu_Action();
-
- private:
-  friend class SingleWindow<InfoWindow>;
-  InfoWindow();
-  void Open();
-
-  void buildGeneralPage(QWidget* page);
-  void buildPracticePage(QWidget* page);
-  void buildSettingsPage(QWidget* page);
-  void buildSoundPage(QWidget* page);
-  void buildTestPage(QWidget* page);
-  void buildHelpPage(QWidget* page);
-  void buildStatsPage(QWidget* page);
-  void buildProgressPage(QWidget* page);
-  void showPageControls(int index);
-
-  std::array<QWidget*, 8> pages_{};
 };

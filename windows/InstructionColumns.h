@@ -20,8 +20,6 @@ class InstructionColumns {
   // Empty lines until the next entry starts on line n (counted from 0); nothing if already there.
   void moveTo(int line);
 
-  int line() const { return line_; }
-  int lineHeight() const { return lineHeight_; }
   const QString& names() const { return names_; }
   const QString& explanations() const { return explanations_; }
 

@@ -52,8 +52,9 @@ int main(int argc, char* argv[]) {
   save(AlertWindow::instance(), out + "/alert.png");
   save(License::instance(), out + "/license.png");
   InfoWindow* info = InfoWindow::instance();
-  for (int page = 0; page < info->TabPanel1->count(); ++page) {
-    info->TabPanel1->setCurrentIndex(page);
+  auto* tabs = control<QTabWidget>(info, "TabPanel1");
+  for (int page = 0; page < tabs->count(); ++page) {
+    tabs->setCurrentIndex(page);
     save(info, out + QStringLiteral("/instructions-%1.png").arg(page + 1));
   }
   return 0;
