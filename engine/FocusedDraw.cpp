@@ -7,6 +7,12 @@ namespace {
 
 int pitchClassAt(int offset) { return ((ToneRow::kMiddleC + offset) % 12 + 12) % 12; }
 
+// Whether drawing `t` from the note `offset` from middle C brings `due` back.
+bool bringsBack(const FocusedDraw::Due& due, int offset, int t, int range) {
+  const int heard = ToneRow::keptInRange(offset, t, range);
+  return due.kind == AnswerCount::Kind::Interval ? heard == due.value : pitchClassAt(offset + heard) == due.value;
+}
+
 }  // namespace
 
 FocusedDraw::FocusedDraw(const std::vector<CheckRecord>& history, QDate today) : weights_(history, today) {
@@ -104,15 +110,21 @@ void FocusedDraw::generate(ToneRow& row, const ToneRow::Sizes& ticked, int inter
         if (!bringBack.empty() && row.nextRandom() * slotsLeft < double(bringBack.size())) {
           for (auto it = bringBack.begin(); it != bringBack.end(); ++it) {
             const Due d = *it;
-            const auto fits = [&](int t) {
-              return d.kind == Kind::Interval ? heard(t) == d.value : pitchClassAt(offset + heard(t)) == d.value;
-            };
-            if (const std::optional<int> t = pick(row, ticked, weightOf, fits)) {
+            if (const auto t = pick(row, ticked, weightOf, [&](int t) { return bringsBack(d, offset, t, range); })) {
               bringBack.erase(it);
               return *t;
             }
           }
         }
+        // Else, while an item waits, land where it can follow (an interval cannot from near the edge).
+        const auto itCanFollow = [&](int t) {
+          if (bringBack.empty() || slotsLeft < 2) return true;
+          const int next = offset + heard(t);
+          for (int u = -11; u <= 12; ++u)
+            if (u != 0 && ticked[std::size_t(std::abs(u) - 1)] && bringsBack(bringBack.front(), next, u, range)) return true;
+          return false;
+        };
+        if (const auto t = pick(row, ticked, weightOf, itCanFollow)) return *t;
         return pick(row, ticked, weightOf, [](int) { return true; }).value_or(0);
       },
       intervals, range, startOnC);
