@@ -66,6 +66,21 @@ void FocusWeights::recount() {
       if (Item* item = itemOf(a.kind, a.asked); item != nullptr && a.given != a.asked) item->run = 0;
     AnswerTally::merge(counts_, rowCounts);
   }
+  // Each item's latest answers, newest first: what it is like now, not what it was a month ago.
+  std::vector<AnswerCount> recent;
+  for (auto row = window_.rbegin(); row != window_.rend(); ++row) {
+    for (const Answer& a : *row) {
+      Item* item = itemOf(a.kind, a.asked);
+      if (item == nullptr || item->recentAnswers == kRecentAnswers) continue;
+      ++item->recentAnswers;
+      if (a.given != a.asked) {
+        ++item->recentWrong;
+        recent.push_back(AnswerCount{QDate(), a.kind, a.asked, a.given, 1});
+      }
+    }
+  }
+  recentConfusions_.clear();
+  AnswerTally::merge(recentConfusions_, recent);
 }
 
 int FocusWeights::intervalAnswers() const {
@@ -79,12 +94,13 @@ double FocusWeights::trouble(AnswerCount::Kind kind, int value) const {
   const Item& own = itemOf(value);
   const double fade = std::pow(0.5, own.run / kMasteryRun);
   double pair = 0;
-  for (const AnswerCount& c : counts_) {
-    if (c.kind != kind || c.given != value || c.asked == value) continue;
+  for (const AnswerCount& c : recentConfusions_) {
+    if (c.kind != kind || c.given != value) continue;
     if (kind == Kind::Interval ? !isInterval(c.asked) : !isPitchClass(c.asked)) continue;
-    pair = std::max(pair, c.count / (itemOf(c.asked).answers + kPriorAnswers));
+    pair = std::max(pair, kPairShare * c.count / (itemOf(c.asked).recentAnswers + kPriorAnswers));
   }
-  return (own.wrong + kPriorWrong) / (own.answers + kPriorAnswers) * fade + pair;
+  const double share = (own.recentWrong + kPriorWrong) / (own.recentAnswers + kPriorAnswers) * fade + pair;
+  return share * share;
 }
 
 std::array<double, 25> FocusWeights::intervalWeights(const Sizes& ticked) const {
@@ -98,7 +114,15 @@ std::array<double, 25> FocusWeights::intervalWeights(const Sizes& ticked) const 
     ++count;
   }
   if (count == 0) return weights;
-  const double floor = kFloor * sum / count;
+  // The floor is a share of the mean with the floor applied: raising the weakest raises the mean,
+  // so it is found by a few rounds (each closes the gap to at most kFloor of what it was).
+  double floor = kFloor * sum / count;
+  for (int round = 0; round < 20; ++round) {
+    double raised = 0;
+    for (int t = -12; t <= 12; ++t)
+      if (t != 0 && ticked[std::size_t(std::abs(t) - 1)]) raised += std::max(weights[std::size_t(t + 12)], floor);
+    floor = kFloor * raised / count;
+  }
   for (int t = -12; t <= 12; ++t)
     if (t != 0 && ticked[std::size_t(std::abs(t) - 1)])
       weights[std::size_t(t + 12)] = std::max(weights[std::size_t(t + 12)], floor);

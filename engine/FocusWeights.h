@@ -12,8 +12,11 @@
 
 // How much Focus on my mistakes wants each signed interval and each note, from a learner's recent
 // record: the first checks (what was heard, not what was mended) of the last 30 days, at most the
-// latest 100 of them. Mistakes raise an item's weight, and a confusion raises both its sides; a run
-// of right answers lowers it; a floor keeps every ticked interval in the draw.
+// latest 100 of them. An item's weight is the square of its trouble: the share of its latest answers
+// that were wrong (taken as a quarter wrong before it has any), halved for each run of right answers,
+// plus part of the largest share of another item's answers that named it, so that a confusion raises
+// both its sides. Squared, the worst items come clearly first; a floor keeps every ticked interval in
+// the draw.
 class FocusWeights {
  public:
   using Sizes = std::array<bool, 12>;  // sizes 1 (m2) … 12 (P8), as the row draws them
@@ -22,6 +25,10 @@ class FocusWeights {
   static constexpr int kWindowRows = 100;   // the latest first checks kept of those days
   // Below this many interval answers in the window Focus does not steer: the row is drawn as usual.
   static constexpr int kMinimumAnswers = 30;
+  // An item's weight comes from its latest answers in the window, at most this many.
+  static constexpr int kRecentAnswers = 12;
+  // The other side of a confusion (+M6 when +m6 was answered as +M6) is wanted this part as much.
+  static constexpr double kPairShare = 0.7;
   // Every ticked signed interval weighs at least this share of the ticked intervals' mean weight.
   static constexpr double kFloor = 0.2;
   // Each run of this many right answers in a row halves an item's own weight.
@@ -35,6 +42,8 @@ class FocusWeights {
     int answers = 0;  // answers to it
     int wrong = 0;    // of them, answered as something else
     int run = 0;      // right answers running, up to the latest
+    int recentAnswers = 0;  // of its latest kRecentAnswers answers in the window,
+    int recentWrong = 0;    // those answered as something else
   };
 
   FocusWeights() = default;
@@ -57,6 +66,7 @@ class FocusWeights {
   const std::vector<AnswerCount>& answerCounts() const { return counts_; }
 
   // The weight of each signed interval -12 … +12 (index + 12): 0 for a size not ticked and for 0.
+  // None weighs less than kFloor of the mean, the floor itself counted in.
   std::array<double, 25> intervalWeights(const Sizes& ticked) const;
   // The factor for an interval landing on each pitch class: 1 when no note has been answered.
   std::array<double, 12> noteFactors() const;
@@ -81,4 +91,5 @@ class FocusWeights {
   std::array<Item, 25> intervals_{};
   std::array<Item, 12> notes_{};
   std::vector<AnswerCount> counts_;  // asked × given over the window (the day left unset)
+  std::vector<AnswerCount> recentConfusions_;  // the wrong ones among each item's latest answers
 };

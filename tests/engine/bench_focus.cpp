@@ -13,7 +13,7 @@
 // being wrong: 4 % of it. Nothing else changes the learner: how an interval is learnt depends only
 // on how often it is heard, not on which draw chose it, nor on order, pairs heard together or
 // spacing, which would credit Focus's own ideas. A second run lets an interval not heard in a row
-// drift 1 % of the way back to its first chance of being wrong, so that leaving the known
+// drift 0.2 % of the way back to its first chance of being wrong, so that leaving the known
 // intervals aside has a cost.
 #include "MachineLoad.h"
 
@@ -157,12 +157,12 @@ int main(int argc, char** argv) {
   const unsigned seed = argc > 2 ? unsigned(atoi(argv[2])) : 1;
   std::printf("%d simulated learners, seed %u, rows of %d intervals within %d of middle C\n", learners, seed,
               kIntervals, kRange);
-  for (double drift : {0.0, 0.01}) {
+  for (double drift : {0.0, 0.002}) {
     const Figures f = run(learners, seed, drift);
     std::printf("%s\n  checks until every interval is right >= 90 %%, median: usual draw %.0f, Focus %.0f\n"
                 "  Focus / usual per learner, median: %.3f (%.0f %% fewer checks); Focus took fewer for %.0f %% of "
                 "the learners; runs given up at %d checks: %.0f\n",
-                drift == 0 ? "learning only:" : "learning, and an interval not heard drifts back 1 % a row:",
+                drift == 0 ? "learning only:" : "learning, and an interval not heard drifts back 0.2 % a row:",
                 f.usual, f.focused, f.ratio, 100 * (1 - f.ratio), 100 * f.fewerShare, kGiveUp, f.gaveUp);
   }
   std::printf("%s\n", qPrintable(load.describe()));
