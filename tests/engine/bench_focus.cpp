@@ -15,6 +15,7 @@
 // spacing, which would credit Focus's own ideas. A second run lets an interval not heard in a row
 // drift 0.2 % of the way back to its first chance of being wrong, so that leaving the known
 // intervals aside has a cost.
+#include "BenchTable.h"
 #include "MachineLoad.h"
 
 #include "engine/FocusedDraw.h"
@@ -164,6 +165,11 @@ int main(int argc, char** argv) {
                 "the learners; runs given up at %d checks: %.0f\n",
                 drift == 0 ? "learning only:" : "learning, and an interval not heard drifts back 0.2 % a row:",
                 f.usual, f.focused, f.ratio, 100 * (1 - f.ratio), 100 * f.fewerShare, kGiveUp, f.gaveUp);
+    BenchTable::row(QStringLiteral("Focus / usual draw, checks until all intervals are right 90 %, median of %1 "
+                                   "simulated learners%2")
+                        .arg(learners)
+                        .arg(drift == 0 ? QString() : QStringLiteral(", unheard intervals fading")),
+                    QStringLiteral("%1 (%2 / %3 checks)").arg(f.ratio, 0, 'f', 2).arg(f.focused).arg(f.usual));
   }
   std::printf("%s\n", qPrintable(load.describe()));
   return 0;
