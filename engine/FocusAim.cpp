@@ -32,8 +32,8 @@ std::optional<AnswerCount> mostConfused(const FocusWeights& weights, Kind kind, 
     if (kind == Kind::Interval && (c.given == 0 || std::abs(c.given) > 12)) continue;
     if (kind == Kind::Note && (c.given < 0 || c.given >= 12)) continue;
     if (!most || c.count > most->count ||
-        (c.count == most->count && c.count * answersTo(weights, kind, most->asked) >
-                                       most->count * answersTo(weights, kind, c.asked)))
+        (c.count == most->count &&
+         c.count * answersTo(weights, kind, most->asked) > most->count * answersTo(weights, kind, c.asked)))
       most = c;
   }
   return most;
@@ -78,7 +78,8 @@ QStringList lines(const FocusedDraw& focus, const ToneRow::Sizes& ticked) {
 
   std::vector<int> mastered;
   for (int t = -12; t <= 12; ++t)
-    if (drawable(Kind::Interval, t, ticked) && weights.interval(t).run >= FocusWeights::kMasteryRun) mastered.push_back(t);
+    if (drawable(Kind::Interval, t, ticked) && weights.interval(t).run >= FocusWeights::kMasteryRun)
+      mastered.push_back(t);
   std::stable_sort(mastered.begin(), mastered.end(),
                    [&](int a, int b) { return weights.interval(a).run > weights.interval(b).run; });
   if (mastered.size() > std::size_t(kMasteredNamed)) mastered.resize(kMasteredNamed);

@@ -21,8 +21,8 @@ class FocusWeights {
  public:
   using Sizes = std::array<bool, 12>;  // sizes 1 (m2) … 12 (P8), as the row draws them
 
-  static constexpr int kWindowDays = 30;    // today and the 29 days before it
-  static constexpr int kWindowRows = 100;   // the latest first checks kept of those days
+  static constexpr int kWindowDays = 30;   // today and the 29 days before it
+  static constexpr int kWindowRows = 100;  // the latest first checks kept of those days
   // Below this many interval answers in the window Focus does not steer: the row is drawn as usual.
   static constexpr int kMinimumAnswers = 30;
   // An item's weight comes from its latest answers in the window, at most this many.
@@ -39,9 +39,9 @@ class FocusWeights {
 
   // What the window says of one item: a signed interval or a pitch class.
   struct Item {
-    int answers = 0;  // answers to it
-    int wrong = 0;    // of them, answered as something else
-    int run = 0;      // right answers running, up to the latest
+    int answers = 0;        // answers to it
+    int wrong = 0;          // of them, answered as something else
+    int run = 0;            // right answers running, up to the latest
     int recentAnswers = 0;  // of its latest kRecentAnswers answers in the window,
     int recentWrong = 0;    // those answered as something else
   };
@@ -90,6 +90,6 @@ class FocusWeights {
   std::deque<std::vector<Answer>> window_;  // the latest kWindowRows first checks, oldest first
   std::array<Item, 25> intervals_{};
   std::array<Item, 12> notes_{};
-  std::vector<AnswerCount> counts_;  // asked × given over the window (the day left unset)
+  std::vector<AnswerCount> counts_;            // asked × given over the window (the day left unset)
   std::vector<AnswerCount> recentConfusions_;  // the wrong ones among each item's latest answers
 };

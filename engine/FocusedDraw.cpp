@@ -23,7 +23,8 @@ FocusedDraw::FocusedDraw(const std::vector<CheckRecord>& history, QDate today) :
     if (!check.firstCheck() || check.localDay.toJulianDay() < firstDay) continue;
     age();
     std::vector<int> pitchClasses;
-    for (int c = 1; c <= int(check.rowIntervals.size()); ++c) pitchClasses.push_back(pitchClassAt(check.rowNote(c) - ToneRow::kMiddleC));
+    for (int c = 1; c <= int(check.rowIntervals.size()); ++c)
+      pitchClasses.push_back(pitchClassAt(check.rowNote(c) - ToneRow::kMiddleC));
     served(check.rowIntervals, pitchClasses);
     makeDue(check);
   }
@@ -121,7 +122,8 @@ void FocusedDraw::generate(ToneRow& row, const ToneRow::Sizes& ticked, int inter
           if (bringBack.empty() || slotsLeft < 2) return true;
           const int next = offset + heard(t);
           for (int u = -11; u <= 12; ++u)
-            if (u != 0 && ticked[std::size_t(std::abs(u) - 1)] && bringsBack(bringBack.front(), next, u, range)) return true;
+            if (u != 0 && ticked[std::size_t(std::abs(u) - 1)] && bringsBack(bringBack.front(), next, u, range))
+              return true;
           return false;
         };
         if (const auto t = pick(row, ticked, weightOf, itCanFollow)) return *t;
@@ -131,6 +133,7 @@ void FocusedDraw::generate(ToneRow& row, const ToneRow::Sizes& ticked, int inter
 
   std::vector<int> drawn(row.NOffset.begin() + 1, row.NOffset.begin() + 1 + intervals);
   std::vector<int> pitchClasses;
-  for (int i = 2; i <= intervals + 1; ++i) pitchClasses.push_back(pitchClassAt(row.ActualNote[std::size_t(i)] - ToneRow::kMiddleC));
+  for (int i = 2; i <= intervals + 1; ++i)
+    pitchClasses.push_back(pitchClassAt(row.ActualNote[std::size_t(i)] - ToneRow::kMiddleC));
   served(drawn, pitchClasses);
 }

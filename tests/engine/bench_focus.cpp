@@ -37,7 +37,7 @@ constexpr int kIntervals = 4;  // the opening settings: four intervals within an
 constexpr int kRange = 12;
 constexpr double kGoal = 0.10;  // wrong at most this often: right at least 90 %
 constexpr double kLearning = 0.04;
-constexpr int kGiveUp = 5000;   // checks
+constexpr int kGiveUp = 5000;  // checks
 const QDate kToday(2026, 12, 13);
 
 ToneRow::Sizes ticked() {
@@ -160,11 +160,12 @@ int main(int argc, char** argv) {
               kIntervals, kRange);
   for (double drift : {0.0, 0.002}) {
     const Figures f = run(learners, seed, drift);
-    std::printf("%s\n  checks until every interval is right >= 90 %%, median: usual draw %.0f, Focus %.0f\n"
-                "  Focus / usual per learner, median: %.3f (%.0f %% fewer checks); Focus took fewer for %.0f %% of "
-                "the learners; runs given up at %d checks: %.0f\n",
-                drift == 0 ? "learning only:" : "learning, and an interval not heard drifts back 0.2 % a row:",
-                f.usual, f.focused, f.ratio, 100 * (1 - f.ratio), 100 * f.fewerShare, kGiveUp, f.gaveUp);
+    std::printf(
+        "%s\n  checks until every interval is right >= 90 %%, median: usual draw %.0f, Focus %.0f\n"
+        "  Focus / usual per learner, median: %.3f (%.0f %% fewer checks); Focus took fewer for %.0f %% of "
+        "the learners; runs given up at %d checks: %.0f\n",
+        drift == 0 ? "learning only:" : "learning, and an interval not heard drifts back 0.2 % a row:", f.usual,
+        f.focused, f.ratio, 100 * (1 - f.ratio), 100 * f.fewerShare, kGiveUp, f.gaveUp);
     BenchTable::row(QStringLiteral("Focus / usual draw, checks until all intervals are right 90 %, median of %1 "
                                    "simulated learners%2")
                         .arg(learners)

@@ -32,7 +32,8 @@ CheckRecord check(std::vector<int> row, std::vector<int> givenIntervals, QDate d
   c.intervals = int(row.size());
   c.rowIntervals = std::move(row);
   c.intervalAnswers = std::move(givenIntervals);
-  for (std::size_t i = 0; i < c.rowIntervals.size(); ++i) c.intervalRight.push_back(c.intervalAnswers[i] == c.rowIntervals[i]);
+  for (std::size_t i = 0; i < c.rowIntervals.size(); ++i)
+    c.intervalRight.push_back(c.intervalAnswers[i] == c.rowIntervals[i]);
   c.noteAnswers.assign(c.rowIntervals.size() + 1, CheckRecord::kNoNote);
   c.noteRight.assign(c.rowIntervals.size() + 1, false);
   return c;
@@ -89,7 +90,8 @@ ToneRow::Sizes sizesOf(const QList<int>& sizes) {
 }
 
 void seed(ToneRow& row, unsigned seed) {
-  row.setRandomSource([rng = std::mt19937(seed)]() mutable { return std::uniform_real_distribution<double>(0, 1)(rng); });
+  row.setRandomSource(
+      [rng = std::mt19937(seed)]() mutable { return std::uniform_real_distribution<double>(0, 1)(rng); });
 }
 
 // How often each signed interval (index + 12) is drawn over `rows` rows of three intervals from
@@ -159,7 +161,8 @@ void FocusTest::withTooLittleHistoryTheRowsAreTheUsualOnes() {
   FocusedDraw focus(past, kToday);
   QCOMPARE(focus.steers(), !usual);
   const ToneRow::Sizes ticked = sizesOf({3, 4, 7, 8, 9, 12});
-  QCOMPARE(FocusAim::lines(focus, ticked).join('\n').startsWith("Focus draws the rows as usual until 30 intervals"), usual);
+  QCOMPARE(FocusAim::lines(focus, ticked).join('\n').startsWith("Focus draws the rows as usual until 30 intervals"),
+           usual);
 
   ToneRow focused, plain;
   seed(focused, 7);
@@ -185,7 +188,8 @@ void FocusTest::theRecordShapesTheDraw_data() {
   const QList<int> sizes{3, 4, 5, 6, 7, 8, 9};
   QList<Answers> m6AsM6 = allRight({3, 4, 5, 6, 7}, 30);
   m6AsM6 << Answers{-8, -8, 30} << Answers{-9, -9, 30} << Answers{9, 9, 40} << Answers{8, 8, 28} << Answers{8, 9, 12};
-  QTest::newRow("+m6 as +M6: both sides") << sizes << m6AsM6 << QList<int>{8, 9} << QList<int>{3, -3, 4, -4, 5, -5, -8, -9};
+  QTest::newRow("+m6 as +M6: both sides")
+      << sizes << m6AsM6 << QList<int>{8, 9} << QList<int>{3, -3, 4, -4, 5, -5, -8, -9};
 
   QList<Answers> ttAsP5 = allRight({3, 4, 5, 8, 9}, 30);
   ttAsP5 << Answers{-6, -6, 30} << Answers{-7, -7, 30} << Answers{7, 7, 30} << Answers{6, 6, 21} << Answers{6, 7, 9};
@@ -197,14 +201,14 @@ void FocusTest::theRecordShapesTheDraw_data() {
 
   QList<Answers> direction = allRight({4, 5, 7}, 30);
   direction << Answers{-3, -3, 30} << Answers{3, 3, 20} << Answers{3, -3, 10};
-  QTest::newRow("+m3 as -m3: both directions") << QList<int>{3, 4, 5, 7} << direction << QList<int>{3, -3}
-                                               << QList<int>{4, -4, 5, -5, 7, -7};
+  QTest::newRow("+m3 as -m3: both directions")
+      << QList<int>{3, 4, 5, 7} << direction << QList<int>{3, -3} << QList<int>{4, -4, 5, -5, 7, -7};
 
   // All mastered but one: the mastered ones sink to the floor and stay there.
   QList<Answers> oneWeak = allRight({3, 4, 5, 7, 12}, 60);
   oneWeak << Answers{-6, -6, 20} << Answers{6, 6, 10} << Answers{6, 11, 10};  // +M7 is not ticked
-  QTest::newRow("one weak among the mastered") << QList<int>{3, 4, 5, 6, 7, 12} << oneWeak << QList<int>{6}
-                                               << QList<int>{3, -3, 4, -4, 5, -5, 7, -7, 12};
+  QTest::newRow("one weak among the mastered")
+      << QList<int>{3, 4, 5, 6, 7, 12} << oneWeak << QList<int>{6} << QList<int>{3, -3, 4, -4, 5, -5, 7, -7, 12};
 
   // Never answered yet (ticked later): drawn more than the well known.
   QTest::newRow("a size never answered") << QList<int>{3, 4, 10} << allRight({3, 4}, 40) << QList<int>{10, -10}
@@ -251,7 +255,8 @@ void FocusTest::masteryFadesStepByStep() {
     const FocusedDraw focus(past, kToday);
     QCOMPARE(focus.weights().interval(5).run, run);
     const double p = shares(focus, sizesOf(sizes))[5 + 12];
-    QVERIFY2(p < before * (run == 20 ? 1.1 : 0.9), qPrintable(QString("run %1: %2 after %3").arg(run).arg(p).arg(before)));
+    QVERIFY2(p < before * (run == 20 ? 1.1 : 0.9),
+             qPrintable(QString("run %1: %2 after %3").arg(run).arg(p).arg(before)));
     before = p;
   }
   const double floor = FocusWeights::kFloor / 7;
@@ -291,7 +296,8 @@ void FocusTest::aMistakeComesBackAfterOneToThreeOtherRows() {
       focus.generate(row, sizesOf(sizes), 3, 12, false);
       bool heard = false;
       for (int i = 1; i <= 3; ++i)
-        heard = heard || (note ? ((row.ActualNote[std::size_t(i + 1)] % 12) == value) : row.NOffset[std::size_t(i)] == value);
+        heard = heard ||
+                (note ? ((row.ActualNote[std::size_t(i + 1)] % 12) == value) : row.NOffset[std::size_t(i)] == value);
       if (n == 1) {
         inTheGapRow += heard;
       } else if (heard) {
@@ -354,20 +360,24 @@ void FocusTest::theAimInWords_data() {
                                               "-m3 (right 5 times running)."};
   QList<Answers> notes = allRight({3, 4, 7}, 8);
   notes << Answers{6, 7, 3, true} << Answers{6, 6, 7, true};
-  QTest::newRow("a note confused, nothing else") << notes << QList<int>{3, 4, 7}
-                                                 << QStringList{"More F#/Gb and G: confused 3 of 10 times in the last 30 days.",
-                                                                "Back within the next 4 rows, as answered wrong lately: F#/Gb.",
-                                                                "Less often: -P5 (right 8 times running), -M3 (right 8 times running), "
-                                                                "-m3 (right 8 times running)."};
-  QTest::newRow("no mistakes, few runs") << allRight({3, 4, 5, 7}, 4) << QList<int>{3, 4, 5, 7}
-                                         << QStringList{"No mistakes in the last 30 days: every ticked interval comes about as often."};
+  QTest::newRow("a note confused, nothing else")
+      << notes << QList<int>{3, 4, 7}
+      << QStringList{"More F#/Gb and G: confused 3 of 10 times in the last 30 days.",
+                     "Back within the next 4 rows, as answered wrong lately: F#/Gb.",
+                     "Less often: -P5 (right 8 times running), -M3 (right 8 times running), "
+                     "-m3 (right 8 times running)."};
+  QTest::newRow("no mistakes, few runs")
+      << allRight({3, 4, 5, 7}, 4) << QList<int>{3, 4, 5, 7}
+      << QStringList{"No mistakes in the last 30 days: every ticked interval comes about as often."};
   QTest::newRow("too little") << allRight({3}, 10) << QList<int>{3}
-                              << QStringList{"Focus draws the rows as usual until 30 intervals have been answered in the "
-                                             "last 30 days: 20 so far."};
+                              << QStringList{
+                                     "Focus draws the rows as usual until 30 intervals have been answered in the "
+                                     "last 30 days: 20 so far."};
   // 1010 answers in 101 rows: the oldest row has left the window.
   QTest::newRow("100 rows and more") << (allRight({3}, 500) << Answers{3, 4, 10}) << QList<int>{3}
-                                     << QStringList{"More +m3 and +M3: confused 10 of 505 times in the last 100 rows.",
-                                                    "Less often: -m3 (right 495 times running), +m3 (right 25 times running)."};
+                                     << QStringList{
+                                            "More +m3 and +M3: confused 10 of 505 times in the last 100 rows.",
+                                            "Less often: -m3 (right 495 times running), +m3 (right 25 times running)."};
 }
 
 void FocusTest::theAimInWords() {
