@@ -13,6 +13,10 @@ int ToneRow::PickRnd(const Sizes& ticked) const { return RandomDraw::pickInterva
 int ToneRow::PickRnd0() const { return RandomDraw::truncated(random_()); }
 
 void ToneRow::generate(const Sizes& ticked, int intervals, int range, bool startOnC) {
+  generateWith([&](int) { return PickRnd(ticked); }, intervals, range, startOnC);
+}
+
+void ToneRow::generateWith(const IntervalPicker& pick, int intervals, int range, bool startOnC) {
   NOffset[0] = PickRnd0();
   if (startOnC) {
     StartOnC = NOffset[0];
@@ -21,9 +25,7 @@ void ToneRow::generate(const Sizes& ticked, int intervals, int range, bool start
   int c = NOffset[0];
   ActualNote[1] = kMiddleC + c;
   for (int i = 1; i <= intervals; ++i) {
-    NOffset[i] = PickRnd(ticked);
-    // With a range of at least 12 the turned interval always lands inside the range.
-    if (c + NOffset[i] > range || c + NOffset[i] < -range) NOffset[i] = -NOffset[i];
+    NOffset[i] = keptInRange(c, pick(c), range);
     c += NOffset[i];
     ActualNote[i + 1] = kMiddleC + c;
   }

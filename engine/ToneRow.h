@@ -12,6 +12,9 @@ class ToneRow {
  public:
   using RandomSource = std::function<double()>;  // uniform numbers in [0, 1)
   using Sizes = std::array<bool, 12>;            // sizes 1 (m2) … 12 (P8) that may be drawn
+  // Picks the signed interval to follow the note `offset` semitones from middle C; the row turns
+  // it round if it would leave the range.
+  using IntervalPicker = std::function<int(int offset)>;
 
   static constexpr int kMiddleC = 60;
 
@@ -37,6 +40,18 @@ class ToneRow {
   // interval that would leave the range is turned round. With `startOnC` the row starts on middle
   // C and the drawn start is kept in StartOnC.
   void generate(const Sizes& ticked, int intervals, int range, bool startOnC);
+  // The same row with each interval taken from `pick`: the start, Start on C and the turn at the
+  // range's edge as above.
+  void generateWith(const IntervalPicker& pick, int intervals, int range, bool startOnC);
+
+  // The interval `step` from the note `offset` semitones from middle C, turned round when it
+  // would leave `range`. With a range of at least 12 the turned interval always lands inside it.
+  static int keptInRange(int offset, int step, int range) {
+    return offset + step > range || offset + step < -range ? -step : step;
+  }
+
+  // The next number of the random source, for a draw that shares the row's source.
+  double nextRandom() const { return random_(); }
 
   // The Start on C box changed without a new row: the row's start offset follows it; the notes
   // stay as they are until the next row.

@@ -4,7 +4,8 @@
 # sound lost to dropouts on a busy machine beside a plain FluidSynth program's, the delay from a
 # press to its sound (as a user refused real-time priority for the sound thread, then as one
 # granted it), the statistics window's paint time, the learner's history with 100,000 checks (a
-# Check's write, the Progress window's opening and its memory). Takes about eighteen minutes; the
+# Check's write, the Progress window's opening and its memory), and how many checks Focus on my
+# mistakes saves simulated learners. Takes about twenty minutes; the
 # windows are on an Xvfb screen. The benchmarks' own reports go to build/benchmarks.log.
 #   bash scripts/benchmarks.sh                              prints the table
 #   bash scripts/benchmarks.sh benchmarks/$(date +%F).txt   and writes it to that file too
@@ -14,7 +15,7 @@ out="${1:-}"
 
 bash scripts/install-deps.sh --bench
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target bench_startup bench_memory bench_playback plain_fluidsynth bench_stats bench_progress -j2 >/dev/null
+cmake --build build --target bench_startup bench_memory bench_playback plain_fluidsynth bench_stats bench_progress bench_focus -j2 >/dev/null
 
 rows=$(mktemp)
 trap 'rm -f "$rows"' EXIT
@@ -40,6 +41,8 @@ run xvfb-run -a build/tests/bench_stats
 run xvfb-run -a build/tests/bench_progress
 # The same with one check stored: the memory the window costs without a history to show.
 run xvfb-run -a build/tests/bench_progress 1 20
+# Focus on my mistakes against the usual draw, for simulated learners: no window, no sound.
+run build/tests/bench_focus
 
 {
   echo "Vantelo benchmarks, $(date '+%F %H:%M'), commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown)"
