@@ -10,9 +10,9 @@
 #include "platform/HeldKeys.h"
 #include "platform/QuitOnSignals.h"
 #include "platform/RuntimeError.h"
-#include "platform/SoundThreads.h"
 #include "platform/UserNotices.h"
 #include "resources/Pictures.h"
+#include "sound/SoundThreads.h"
 
 #include <QIcon>
 #include <QMessageBox>

@@ -5,7 +5,7 @@
 #include "engine/ResultsSeries.h"
 #include "engine/Sequencer.h"
 #include "engine/ToneRow.h"
-#include "platform/NotePlayer.h"
+#include "sound/NotePlayer.h"
 
 #include <QDateTime>
 #include <QMainWindow>

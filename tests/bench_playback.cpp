@@ -30,11 +30,11 @@
 #include "WindowBusy.h"
 #include "app/StatisticsLink.h"
 #include "mainwindow/Window1.h"
-#include "platform/AudioLibraryLog.h"
-#include "platform/FluidSynthPlayer.h"
+#include "sound/AudioLibraryLog.h"
+#include "sound/FluidSynthPlayer.h"
 
-#if __has_include("platform/FluidAudioOutput.h")
-#include "platform/FluidAudioOutput.h"
+#if __has_include("sound/FluidAudioOutput.h")
+#include "sound/FluidAudioOutput.h"
 #define VANTELO_PLAYER_RESTS 1
 #endif
 

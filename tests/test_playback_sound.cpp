@@ -6,7 +6,7 @@
 #include "MainWindowControls.h"
 #include "mainwindow/IntSelBox.h"
 #include "mainwindow/Window1.h"
-#include "platform/FluidSynthPlayer.h"
+#include "sound/FluidSynthPlayer.h"
 
 #include <QPushButton>
 #include <QSlider>

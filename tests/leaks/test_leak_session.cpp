@@ -12,7 +12,7 @@
 #include "app/App.h"
 #include "app/WindowLinks.h"
 #include "mainwindow/Window1.h"
-#include "platform/FluidSynthPlayer.h"
+#include "sound/FluidSynthPlayer.h"
 #include "stats/GraphWindow.h"
 #include "windows/AlertWindow.h"
 #include "windows/AquaAboutBox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/NotePlayer.h"
+#include "sound/NotePlayer.h"
 
 #include <QElapsedTimer>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "platform/NotePlayer.h"
+#include "sound/NotePlayer.h"
 
-#include "platform/FluidSynthPlayer.h"
+#include "sound/FluidSynthPlayer.h"
 
 namespace {
 NotePlayerFactory& factorySlot() {
