@@ -120,7 +120,7 @@ void App::reportFatal(const QString& message) {
   box.exec();
 }
 
-StartupScreen* App::startUp(int splashMs) {
+StartupScreen* App::startUp(int splashMs, NotePlayerFactory makePlayer) {
   HeldKeys::install();
   ActiveWindowFollower::install();
   auto* splash = new StartupScreen(splashMs);
@@ -146,12 +146,12 @@ StartupScreen* App::startUp(int splashMs) {
     ProgressLink::instance().open();
     splash->setNote({});
   }
-  QTimer::singleShot(0, qApp, &App::Open);
+  QTimer::singleShot(0, qApp, [makePlayer = std::move(makePlayer)] { Open(makePlayer); });
   return splash;
 }
 
-void App::Open() {
-  Window1* main = WindowLinks::mainWindow();
+void App::Open(const NotePlayerFactory& makePlayer) {
+  Window1* main = WindowLinks::mainWindow(makePlayer);
   if (!main->isVisible()) main->hide();
 }
 

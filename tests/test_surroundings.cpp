@@ -59,9 +59,10 @@ class ShownMessages : public QObject {
   QSet<QObject*> seen_;
 };
 
-// Starts the application as its main() does, with a short splash; the main window once shown.
-Window1* startApplication() {
-  App::startUp(10);
+// Starts the application as its main() does, with a short splash and the player from
+// `makePlayer`; the main window once shown.
+Window1* startApplication(const NotePlayerFactory& makePlayer) {
+  App::startUp(10, makePlayer);
   if (!QTest::qWaitFor([] { return Window1::existing() && Window1::existing()->isVisible(); }, 20000)) return nullptr;
   return Window1::existing();
 }
@@ -152,7 +153,6 @@ void SurroundingsTest::cleanup() {
   closeEveryWindow();
   delete Window1::existing();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  setNotePlayerFactory({});
   PictureStore::setLoaderForTests({});
   Pictures::forgetAllForTests();
   UrlOpener::setOpener({});
@@ -194,7 +194,7 @@ void SurroundingsTest::soundFaults() {
   FakeAudioDevice device;
   device.setAvailable(deviceOpens);
   FluidSynthPlayer* player = nullptr;
-  setNotePlayerFactory([&] {
+  const NotePlayerFactory makePlayer = [&] {
     FluidSynthPlayer::Options options;
     options.soundFontPath = path;
     options.openOutput = device.factory();
@@ -202,10 +202,10 @@ void SurroundingsTest::soundFaults() {
     auto made = std::make_unique<FluidSynthPlayer>(options);
     player = made.get();
     return made;
-  });
+  };
 
   ShownMessages messages;
-  Window1* w = startApplication();
+  Window1* w = startApplication(makePlayer);
   QVERIFY(w && player);
   QVERIFY(QTest::qWaitFor([&] { return !UserNotices::all().isEmpty(); }, 20000));
   CHECKED(useTheMainWindow(w));
@@ -257,9 +257,8 @@ void SurroundingsTest::missingPictures() {
     if (missing.isEmpty() || missing.contains(id)) return QImage();
     return QImage(QStringLiteral(":/pictures/%1.png").arg(id));
   });
-  RecordingPlayer::installAsDefault();
   ShownMessages messages;
-  Window1* w = startApplication();
+  Window1* w = startApplication(RecordingPlayer::factory());
   QVERIFY(w);
   QTRY_COMPARE_WITH_TIMEOUT(messages.texts.size(), 1, 5000);
   CHECKED(useTheMainWindow(w));
@@ -296,9 +295,8 @@ void SurroundingsTest::mailLinkRefused() {
     asked << url;
     return false;
   });
-  RecordingPlayer::installAsDefault();
   ShownMessages messages;
-  Window1* w = startApplication();
+  Window1* w = startApplication(RecordingPlayer::factory());
   QVERIFY(w);
   w->AboutZORV_Action();
   AquaAboutBox* about = AquaAboutBox::existing();

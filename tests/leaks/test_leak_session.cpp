@@ -90,14 +90,14 @@ class LeakSessionTest : public QObject {
 };
 
 void LeakSessionTest::initTestCase() {
-  setNotePlayerFactory([this] {
+  const NotePlayerFactory makePlayer = [this] {
     FluidSynthPlayer::Options options;
     options.openOutput = device_.factory();
     auto made = std::make_unique<FluidSynthPlayer>(options);
     player_ = made.get();
     return made;
-  });
-  w_ = WindowLinks::mainWindow();
+  };
+  w_ = WindowLinks::mainWindow(makePlayer);
   w_->show();
   QVERIFY(QTest::qWaitForWindowExposed(w_));
   QVERIFY(QTest::qWaitFor([this] { return player_->isReady() || player_->hasFailed(); }, 20000));
