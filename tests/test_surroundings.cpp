@@ -11,7 +11,6 @@
 #include "app/App.h"
 #include "controls/StaticURL.h"
 #include "mainwindow/Window1.h"
-#include "platform/UrlOpener.h"
 #include "platform/UserNotices.h"
 #include "resources/PictureStore.h"
 #include "resources/Pictures.h"
@@ -155,7 +154,6 @@ void SurroundingsTest::cleanup() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   PictureStore::setLoaderForTests({});
   Pictures::forgetAllForTests();
-  UrlOpener::setOpener({});
 }
 
 void SurroundingsTest::soundFaults_data() {
@@ -291,10 +289,6 @@ void SurroundingsTest::missingPictures() {
 
 void SurroundingsTest::mailLinkRefused() {
   QStringList asked;
-  UrlOpener::setOpener([&asked](const QString& url) {
-    asked << url;
-    return false;
-  });
   ShownMessages messages;
   Window1* w = startApplication(RecordingPlayer::factory());
   QVERIFY(w);
@@ -302,6 +296,10 @@ void SurroundingsTest::mailLinkRefused() {
   AquaAboutBox* about = AquaAboutBox::existing();
   QVERIFY(about && QTest::qWaitForWindowExposed(about));
   StaticURL* link = about->homePage;
+  link->setOpener([&asked](const QString& url) {
+    asked << url;
+    return false;
+  });
   QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
   QCOMPARE(asked.size(), 1);
 
