@@ -10,9 +10,9 @@
 #include "platform/HeldKeys.h"
 #include "platform/QuitOnSignals.h"
 #include "platform/RuntimeError.h"
-#include "platform/SoundThreads.h"
 #include "platform/UserNotices.h"
 #include "resources/Pictures.h"
+#include "sound/SoundThreads.h"
 
 #include <QEventLoop>
 #include <QIcon>
@@ -140,7 +140,7 @@ void App::bringUpToDate(const QString& path) {
   worker->wait();
 }
 
-StartupScreen* App::startUp(int splashMs) {
+StartupScreen* App::startUp(int splashMs, NotePlayerFactory makePlayer) {
   HeldKeys::install();
   ActiveWindowFollower::install();
   auto* splash = new StartupScreen(splashMs);
@@ -166,12 +166,12 @@ StartupScreen* App::startUp(int splashMs) {
     ProgressLink::instance().open();
     splash->setNote({});
   }
-  QTimer::singleShot(0, qApp, &App::Open);
+  QTimer::singleShot(0, qApp, [makePlayer = std::move(makePlayer)] { Open(makePlayer); });
   return splash;
 }
 
-void App::Open() {
-  Window1* main = WindowLinks::mainWindow();
+void App::Open(const NotePlayerFactory& makePlayer) {
+  Window1* main = WindowLinks::mainWindow(makePlayer);
   if (!main->isVisible()) main->hide();
 }
 

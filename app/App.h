@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/StartupScreen.h"
+#include "sound/NotePlayer.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -15,12 +16,13 @@ class App : public QApplication {
   // Runs the event loop from the splash screen to the end; returns the exit code.
   int run();
 
-  // The start-up on an existing application object (tests use a shorter splash): draws the splash
-  // at once and schedules the main window's creation.
-  static StartupScreen* startUp(int splashMs = StartupScreen::kSplashMs);
+  // The start-up on an existing application object (tests use a shorter splash and their own
+  // player): draws the splash at once and schedules the main window's creation, its notes played
+  // through a player from `makePlayer` (FluidSynth's when empty).
+  static StartupScreen* startUp(int splashMs = StartupScreen::kSplashMs, NotePlayerFactory makePlayer = {});
 
   // Creates the main window and hides it.
-  static void Open();
+  static void Open(const NotePlayerFactory& makePlayer = {});
 
   // Shows the problems reported so far (no sound, missing pictures) in one message box.
   static void showNotices();

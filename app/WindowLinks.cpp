@@ -13,8 +13,8 @@
 
 namespace WindowLinks {
 
-Window1* mainWindow() {
-  Window1* main = Window1::instance();
+Window1* mainWindow(const NotePlayerFactory& makePlayer) {
+  Window1* main = Window1::instance(makePlayer);
   link(main);
   return main;
 }

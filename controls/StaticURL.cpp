@@ -5,7 +5,9 @@
 
 #include <QMessageBox>
 
-StaticURL::StaticURL(QWidget* parent) : PressClaiming<QLabel>(parent) { setCursor(Qt::PointingHandCursor); }
+StaticURL::StaticURL(QWidget* parent) : PressClaiming<QLabel>(parent), opener_(UrlOpener::open) {
+  setCursor(Qt::PointingHandCursor);
+}
 
 void StaticURL::open() {
   withLocation("StaticURL.Open", [this] {
@@ -46,7 +48,7 @@ void StaticURL::pressUp(QPoint p) {
     setTextColor(kNormalColor);
     if (!strictlyInside(p)) return;
     const QString target = URL.isEmpty() ? text() : URL;
-    if (!UrlOpener::open(target)) tellOpenFailed(target);
+    if (!opener_(target)) tellOpenFailed(target);
   });
 }
 

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QLabel>
 
+#include <functional>
+
 class QEnterEvent;
 
 // A label that behaves like a hyperlink: underlined, blue, magenta while the pointer is over it and
@@ -31,6 +33,11 @@ class StaticURL : public PressClaiming<QLabel> {
 
   QColor textColor() const;
 
+  // What a click hands the address to (false: it could not be opened): the desktop's opener
+  // (UrlOpener::open) unless another is handed in.
+  using Opener = std::function<bool(const QString& url)>;
+  void setOpener(Opener opener) { opener_ = std::move(opener); }
+
  signals:
   void opened();
 
@@ -43,4 +50,6 @@ class StaticURL : public PressClaiming<QLabel> {
  private:
   void setTextColor(const QColor& color);
   void tellOpenFailed(const QString& target);
+
+  Opener opener_;
 };

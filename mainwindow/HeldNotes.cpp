@@ -2,7 +2,7 @@
 
 #include "mainwindow/HoldBreaks.h"
 #include "platform/Midi.h"
-#include "platform/NotePlayer.h"
+#include "sound/NotePlayer.h"
 
 #include <algorithm>
 

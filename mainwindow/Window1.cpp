@@ -6,6 +6,7 @@
 #include "controls/WindowPlacement.h"
 #include "mainwindow/HeldNotes.h"
 #include "resources/Pictures.h"
+#include "sound/FluidSynthPlayer.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -18,9 +19,9 @@
 
 QPointer<Window1> Window1::instance_;
 
-Window1* Window1::instance() {
+Window1* Window1::instance(const NotePlayerFactory& makePlayer) {
   if (!instance_) {
-    instance_ = new Window1();
+    instance_ = new Window1(makePlayer ? makePlayer() : std::make_unique<FluidSynthPlayer>());
     instance_->Open();
   }
   return instance_;
@@ -28,7 +29,8 @@ Window1* Window1::instance() {
 
 Window1* Window1::existing() { return instance_; }
 
-Window1::Window1() : notePlayer_(makeNotePlayer()), heldNotes_(std::make_unique<HeldNotes>(*notePlayer_, this)) {
+Window1::Window1(std::unique_ptr<::NotePlayer> player)
+    : notePlayer_(std::move(player)), heldNotes_(std::make_unique<HeldNotes>(*notePlayer_, this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Brenk's Vantelo"));
   clock = [] { return QDateTime::currentDateTime(); };

@@ -5,7 +5,7 @@
 #include "engine/ResultsSeries.h"
 #include "engine/Sequencer.h"
 #include "engine/ToneRow.h"
-#include "platform/NotePlayer.h"
+#include "sound/NotePlayer.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -57,7 +57,9 @@ class Window1 : public QMainWindow {
 
  public:
   // The one main window, created on first reference (fully set up) and gone once closed.
-  static Window1* instance();
+  // Built at the first call, playing through a player from `makePlayer` (FluidSynth's when empty);
+  // later calls return it as it is.
+  static Window1* instance(const NotePlayerFactory& makePlayer = {});
   static Window1* existing();
 
   // A row starts this far ahead of the player's clock: its first note is posted like every later
@@ -215,7 +217,7 @@ class Window1 : public QMainWindow {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  Window1();
+  explicit Window1(std::unique_ptr<::NotePlayer> player);
 
   void buildSelectionArea();
   void buildSettingsArea();

@@ -8,7 +8,7 @@
 #include "ResidentMemory.h"
 #include "app/App.h"
 #include "mainwindow/Window1.h"
-#include "platform/FluidSynthPlayer.h"
+#include "sound/FluidSynthPlayer.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>

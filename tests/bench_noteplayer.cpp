@@ -3,8 +3,8 @@
 // caller that is busy 50 ms in every 200 keep to the grid in the sound.
 //   bench_noteplayer
 
-#include "platform/FluidSynthPlayer.h"
-#include "platform/SoundFontFile.h"
+#include "sound/FluidSynthPlayer.h"
+#include "sound/SoundFontFile.h"
 #include "support/AudioAnalysis.h"
 #include "support/FakeAudioDevice.h"
 #include "support/OnsetGrid.h"

@@ -30,11 +30,11 @@
 #include "WindowBusy.h"
 #include "app/StatisticsLink.h"
 #include "mainwindow/Window1.h"
-#include "platform/AudioLibraryLog.h"
-#include "platform/FluidSynthPlayer.h"
+#include "sound/AudioLibraryLog.h"
+#include "sound/FluidSynthPlayer.h"
 
-#if __has_include("platform/FluidAudioOutput.h")
-#include "platform/FluidAudioOutput.h"
+#if __has_include("sound/FluidAudioOutput.h")
+#include "sound/FluidAudioOutput.h"
 #define VANTELO_PLAYER_RESTS 1
 #endif
 
@@ -375,16 +375,17 @@ void firstNote(Window1* w) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   guiThread = syscall(SYS_gettid);
+  NotePlayerFactory makePlayer;  // FluidSynth's player with its own output
 #ifdef VANTELO_PLAYER_RESTS
   const QList<QByteArray> buffer = qgetenv("VANTELO_BENCH_BUFFER").split(',');
   if (buffer.size() == 2) {
     const FluidAudioOutput::Buffer chosen{buffer[0].toInt(), buffer[1].toInt()};
     FluidAudioOutput::prepareEnvironment(chosen);
-    setNotePlayerFactory([chosen] {
+    makePlayer = [chosen] {
       FluidSynthPlayer::Options options;
       options.openOutput = FluidAudioOutput::factory(chosen);
       return std::make_unique<FluidSynthPlayer>(options);
-    });
+    };
   }
 #endif
   QStringList sections;
@@ -397,7 +398,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   recorder = &monitor;
-  Window1* w = Window1::instance();
+  Window1* w = Window1::instance(makePlayer);
   StatisticsLink::connect(w);
   w->show();
   if (!waitForSound(w)) {

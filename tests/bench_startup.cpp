@@ -6,7 +6,7 @@
 #include "app/App.h"
 #include "app/StartupScreen.h"
 #include "mainwindow/Window1.h"
-#include "platform/FluidSynthPlayer.h"
+#include "sound/FluidSynthPlayer.h"
 
 #include <QElapsedTimer>
 #include <QWindow>

@@ -96,9 +96,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   applyDesignLook();
   const int repeats = argc > 1 ? std::max(3, atoi(argv[1])) : 200;
-  RecordingPlayer::installAsDefault();
 
-  Window1* main = Window1::instance();
+  Window1* main = Window1::instance(RecordingPlayer::factory());
   StatisticsLink::connect(main);
   main->show();
   if (!QTest::qWaitForWindowExposed(main)) std::fprintf(stderr, "the main window did not come on screen\n");

@@ -1,6 +1,6 @@
 // The sound libraries' own complaints (ALSA prints them on the terminal by itself) are kept for a
 // bug report instead, and reach the terminal only in verbose mode.
-#include "platform/AudioLibraryLog.h"
+#include "sound/AudioLibraryLog.h"
 
 #include <QTemporaryFile>
 #include <QTest>

@@ -10,7 +10,6 @@
 #include "controls/StaticURL.h"
 #include "mainwindow/IntMenu.h"
 #include "mainwindow/NoteMenu.h"
-#include "platform/UrlOpener.h"
 #include "resources/Pictures.h"
 #include "windows/AlertWindow.h"
 #include "windows/AquaAboutBox.h"
@@ -92,7 +91,6 @@ void AuxiliaryWindowsTest::initTestCase() {
 void AuxiliaryWindowsTest::cleanup() {
   closeAuxiliaryWindows();
   fixture_.reset();
-  UrlOpener::setOpener({});
 }
 
 void AuxiliaryWindowsTest::newWithNoIntervalWaitsOnTheAlert() {
@@ -234,12 +232,12 @@ void AuxiliaryWindowsTest::hideControlPullsLaterControlsUp() {
 
 void AuxiliaryWindowsTest::aboutBoxLinkWritesToTheAuthorAndBackgroundCloses() {
   QStringList opened;
-  UrlOpener::setOpener([&](const QString& url) {
+  QPointer<AquaAboutBox> box = AquaAboutBox::showInstance();
+  QVERIFY(QTest::qWaitForWindowExposed(box));
+  box->homePage->setOpener([&](const QString& url) {
     opened << url;
     return true;
   });
-  QPointer<AquaAboutBox> box = AquaAboutBox::showInstance();
-  QVERIFY(QTest::qWaitForWindowExposed(box));
   click(box->homePage, box->homePage->rect().center());
   QCOMPARE(opened, QStringList{box->homePage->URL});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,10 +2,10 @@
 // does, the audio path resting and waking, a device lost and back, a set-up that never answers,
 // and what the user is told about a SoundFont that cannot be used.
 
-#include "platform/FluidSynthPlayer.h"
-#include "platform/SoundFontFile.h"
-#include "platform/SoundThreads.h"
 #include "platform/UserNotices.h"
+#include "sound/FluidSynthPlayer.h"
+#include "sound/SoundFontFile.h"
+#include "sound/SoundThreads.h"
 #include "support/AudioAnalysis.h"
 #include "support/FakeAudioDevice.h"
 

@@ -223,12 +223,12 @@ void HeldNotesTest::closingWhileCtrlReturnHoldsAMarkSilencesIt() {
   // window is still whole.
   delete Window1::existing();
   WatchedPlayer* player = nullptr;
-  setNotePlayerFactory([&player] {
+  const NotePlayerFactory makePlayer = [&player] {
     auto made = std::make_unique<WatchedPlayer>();
     player = made.get();
     return made;
-  });
-  Window1* w = Window1::instance();
+  };
+  Window1* w = Window1::instance(makePlayer);
   w->show();
   w->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(w));

@@ -104,13 +104,13 @@ void InstrumentChoiceTest::chosenInstrumentPlaysEveryLaterNote() {
 
 void InstrumentChoiceTest::fluteSoundsUnlikeThePianoAtTheSamePitch() {
   OfflineRenderer* synth = nullptr;
-  setNotePlayerFactory([&synth] {
+  const NotePlayerFactory makePlayer = [&synth] {
     auto made = std::make_unique<OfflineRenderer>();
     synth = made.get();
     return made;
-  });
+  };
   delete Window1::existing();
-  Window1* w = Window1::instance();
+  Window1* w = Window1::instance(makePlayer);
   w->show();
   QVERIFY(QTest::qWaitForWindowExposed(w));
   if (!synth->soundReady()) QSKIP("no General MIDI SoundFont installed");

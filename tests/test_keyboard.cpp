@@ -134,8 +134,7 @@ class WatchedPlayer : public RecordingPlayer {
 
 void KeyboardTest::closingWhileAKeyIsHeldSilencesIt() {
   delete Window1::existing();
-  setNotePlayerFactory([] { return std::make_unique<WatchedPlayer>(); });
-  Window1* w = Window1::instance();
+  Window1* w = Window1::instance([] { return std::make_unique<WatchedPlayer>(); });
   leftSounding = {-1};
   KeyboardPointer::press(w, visibleCentre(40));
   delete w;

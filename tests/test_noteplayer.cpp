@@ -1,7 +1,7 @@
 // The synthesizer set-up heard through offline rendering: pitches, releases, and notes placed on
 // the sample clock by FluidSynth's sequencer.
 
-#include "platform/SoundFontFile.h"
+#include "sound/SoundFontFile.h"
 #include "support/AudioAnalysis.h"
 #include "support/OfflineRenderer.h"
 

@@ -1,5 +1,5 @@
-#include "platform/OutputFallback.h"
-#include "platform/PulseAudioOutput.h"
+#include "sound/OutputFallback.h"
+#include "sound/PulseAudioOutput.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "SimulatedQueueDevice.h"
 
-#include "platform/OutputFeed.h"
+#include "sound/OutputFeed.h"
 
 #include <QtTest>
 

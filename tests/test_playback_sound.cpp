@@ -6,7 +6,7 @@
 #include "MainWindowControls.h"
 #include "mainwindow/IntSelBox.h"
 #include "mainwindow/Window1.h"
-#include "platform/FluidSynthPlayer.h"
+#include "sound/FluidSynthPlayer.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -23,14 +23,14 @@ class PlaybackSoundTest : public QObject {
 void PlaybackSoundTest::rowSoundsAtItsPitchesAndTempo() {
   FakeAudioDevice device;
   FluidSynthPlayer* player = nullptr;
-  setNotePlayerFactory([&player, &device] {
+  const NotePlayerFactory makePlayer = [&player, &device] {
     FluidSynthPlayer::Options options;
     options.openOutput = device.factory();
     auto made = std::make_unique<FluidSynthPlayer>(options);
     player = made.get();
     return made;
-  });
-  Window1* w = Window1::instance();
+  };
+  Window1* w = Window1::instance(makePlayer);
   std::mt19937 rng(2026);
   // Marimba: struck and quickly decaying, so every attack stands clear of the note before it.
   player->setInstrument(13);

@@ -427,7 +427,7 @@ void ProgressLinkTest::storeOpensOnceTheMainWindowIsUp() {
   QVERIFY2(ProgressStore::defaultPath().startsWith(QStringLiteral(VANTELO_TEST_DATA_HOME "/")),
            qPrintable(ProgressStore::defaultPath()));
   delete Window1::existing();
-  QPointer<StartupScreen> splash = App::startUp(10);
+  QPointer<StartupScreen> splash = App::startUp(10, RecordingPlayer::factory());
   bool openAtHandOver = true;
   connect(splash.data(), &StartupScreen::handedOver, this, [&] { openAtHandOver = link.isOpen(); });
   QTRY_VERIFY_WITH_TIMEOUT(Window1::existing() && Window1::existing()->isVisible(), 10000);

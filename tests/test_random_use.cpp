@@ -40,7 +40,7 @@ Run useAtRandom(unsigned seed, int actions) {
   QTemporaryDir history;
   ProgressLink::instance().open(history.filePath(QStringLiteral("progress.sqlite")));
   const auto closeHistory = qScopeGuard([] { ProgressLink::instance().close(); });
-  Window1* main = WindowLinks::mainWindow();
+  Window1* main = WindowLinks::mainWindow(RecordingPlayer::factory());
   main->show();
   if (!QTest::qWaitForWindowExposed(main)) run.broken = QStringLiteral("the main window was not shown");
   RandomUser user(seed, main, RecordingPlayer::latest());
@@ -65,7 +65,6 @@ void RandomUseTest::initTestCase() {
   QApplication::setQuitOnLastWindowClosed(false);
   Menu::provideToWindows();
   HeldKeys::install();
-  RecordingPlayer::installAsDefault();
 }
 
 void RandomUseTest::randomUse_data() {

@@ -67,7 +67,6 @@ class PressQueuedBeforeShow : public QObject {
 class StartupTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { RecordingPlayer::installAsDefault(); }
   void cleanup();
   void mainWindowIsReadyAndHiddenBehindTheSplash();
   void handOverByTimerHappensOnce();
@@ -87,7 +86,7 @@ void StartupTest::cleanup() {
 }
 
 void StartupTest::mainWindowIsReadyAndHiddenBehindTheSplash() {
-  QPointer<StartupScreen> splash = App::startUp(60000);
+  QPointer<StartupScreen> splash = App::startUp(60000, RecordingPlayer::factory());
   QVERIFY(splash->isVisible());
   QTRY_VERIFY(Window1::existing() != nullptr);
   Window1* w = Window1::existing();
@@ -124,7 +123,7 @@ void StartupTest::mainWindowIsReadyAndHiddenBehindTheSplash() {
 }
 
 void StartupTest::handOverByTimerHappensOnce() {
-  QPointer<StartupScreen> splash = App::startUp(300);
+  QPointer<StartupScreen> splash = App::startUp(300, RecordingPlayer::factory());
   QSignalSpy handedOver(splash.data(), &StartupScreen::handedOver);
   QTRY_VERIFY(Window1::existing() && Window1::existing()->isVisible());
   QTRY_VERIFY(splash.isNull());
@@ -132,7 +131,7 @@ void StartupTest::handOverByTimerHappensOnce() {
 }
 
 void StartupTest::clickHandsOverAtOnceAndOnlyOnce() {
-  QPointer<StartupScreen> splash = App::startUp(700);
+  QPointer<StartupScreen> splash = App::startUp(700, RecordingPlayer::factory());
   QSignalSpy handedOver(splash.data(), &StartupScreen::handedOver);
   QTRY_VERIFY(Window1::existing() != nullptr);
   QVERIFY(!Window1::existing()->isVisible());
@@ -145,7 +144,7 @@ void StartupTest::clickHandsOverAtOnceAndOnlyOnce() {
 }
 
 void StartupTest::clickBeforeTheMainWindowExistsCreatesItFullySetUp() {
-  QPointer<StartupScreen> splash = App::startUp(60000);
+  QPointer<StartupScreen> splash = App::startUp(60000, RecordingPlayer::factory());
   QVERIFY(Window1::existing() == nullptr);
   QTest::mouseClick(splash.data(), Qt::LeftButton);
   Window1* w = Window1::existing();
@@ -160,7 +159,7 @@ void StartupTest::clickBeforeTheMainWindowExistsCreatesItFullySetUp() {
 }
 
 void StartupTest::closingTheMainWindowQuits() {
-  QPointer<StartupScreen> splash = App::startUp(10);
+  QPointer<StartupScreen> splash = App::startUp(10, RecordingPlayer::factory());
   QTRY_VERIFY(Window1::existing() && Window1::existing()->isVisible());
   QVERIFY(closingQuits(Window1::existing()));
 }
@@ -170,7 +169,7 @@ void StartupTest::splashStaysItsFourSeconds() {
   QCOMPARE(plain.SplashTimer->interval(), 4000);
   QVERIFY(plain.SplashTimer->isSingleShot());
   QCOMPARE(plain.SplashTimer->timerType(), Qt::PreciseTimer);
-  QPointer<StartupScreen> started = App::startUp();
+  QPointer<StartupScreen> started = App::startUp(StartupScreen::kSplashMs, RecordingPlayer::factory());
   QCOMPARE(started->SplashTimer->interval(), 4000);
   QVERIFY(started->SplashTimer->isActive());
   started->close();
@@ -181,7 +180,7 @@ void StartupTest::timerFiringEarlyWaitsOutTheSplash() {
   sinceStart.start();
   // Long enough that building the main window out of sight, slow on a loaded machine, ends well
   // before it: the timer below fires early for sure.
-  QPointer<StartupScreen> splash = App::startUp(2000);
+  QPointer<StartupScreen> splash = App::startUp(2000, RecordingPlayer::factory());
   QSignalSpy handedOver(splash.data(), &StartupScreen::handedOver);
   splash->SplashTimer_Action();  // as a coarse timer firing long before its time would
   QCOMPARE(handedOver.count(), 0);
@@ -192,7 +191,7 @@ void StartupTest::timerFiringEarlyWaitsOutTheSplash() {
 
 void StartupTest::noticeLeavesTheMainWindowClosable() {
   UserNotices::clearForTests();
-  QPointer<StartupScreen> splash = App::startUp(10);
+  QPointer<StartupScreen> splash = App::startUp(10, RecordingPlayer::factory());
   QTRY_VERIFY(Window1::existing() && Window1::existing()->isVisible());
   QPointer<Window1> w = Window1::existing();
   UserNotices::report(QStringLiteral("test/notice"), QStringLiteral("No sound: a test notice."));
@@ -214,7 +213,7 @@ void StartupTest::pressQueuedBeforeTheSplashShowsStillOpensTheHistory() {
   UserNotices::report(QStringLiteral("test/early"), QStringLiteral("No sound: told before the splash."));
   PressQueuedBeforeShow press;
   qApp->installEventFilter(&press);
-  QPointer<StartupScreen> splash = App::startUp(60000);
+  QPointer<StartupScreen> splash = App::startUp(60000, RecordingPlayer::factory());
   qApp->removeEventFilter(&press);
   // Handed over at the press: the main window is up, the splash on its way out.
   QVERIFY(Window1::existing() && Window1::existing()->isVisible());
@@ -241,7 +240,7 @@ void StartupTest::anEarlierHistoryIsBroughtUpToDateBehindTheSplash() {
   QVERIFY(QFile::copy(QFINDTESTDATA("data/progress-version2.sqlite"), path));
   QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
   QVERIFY(ProgressStore::needsBringingUpToDate(path));
-  QPointer<StartupScreen> splash = App::startUp(60000);
+  QPointer<StartupScreen> splash = App::startUp(60000, RecordingPlayer::factory());
   QVERIFY(ProgressLink::instance().isOpen());
   QVERIFY(!Window1::existing());
   QVERIFY(!ProgressStore::needsBringingUpToDate(path));

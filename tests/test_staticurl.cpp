@@ -2,7 +2,6 @@
 // the desktop cannot, and the location names a runtime error collects on its way out.
 #include "controls/StaticURL.h"
 #include "platform/RuntimeError.h"
-#include "platform/UrlOpener.h"
 
 #include <QEnterEvent>
 #include <QMessageBox>
@@ -48,12 +47,11 @@ struct Rig {
       link.URL = url;
     });
     link.open();
-    UrlOpener::setOpener([this](const QString& target) {
+    link.setOpener([this](const QString& target) {
       opened << target;
       return desktopOpens;
     });
   }
-  ~Rig() { UrlOpener::setOpener({}); }
 };
 
 QMessageBox* shownMessage() {
@@ -149,7 +147,7 @@ void StaticURLTest::errorsCollectLocationNamesInOrder() {
   // Raised by the desktop's opener inside the label's release handler.
   {
     Rig rig;
-    UrlOpener::setOpener([](const QString&) -> bool { throw RuntimeError("no opener"); });
+    rig.link.setOpener([](const QString&) -> bool { throw RuntimeError("no opener"); });
     press(rig.link, QPointF(10, 6));
     try {
       release(rig.link, QPointF(10, 6));
@@ -174,7 +172,7 @@ void StaticURLTest::errorsCollectLocationNamesInOrder() {
 
 void StaticURLTest::otherErrorsPassUnchanged() {
   Rig rig;
-  UrlOpener::setOpener([](const QString&) -> bool { throw std::logic_error("not ours"); });
+  rig.link.setOpener([](const QString&) -> bool { throw std::logic_error("not ours"); });
   press(rig.link, QPointF(10, 6));
   try {
     release(rig.link, QPointF(10, 6));

@@ -11,12 +11,11 @@
 #include "app/App.h"
 #include "controls/StaticURL.h"
 #include "mainwindow/Window1.h"
-#include "platform/FluidSynthPlayer.h"
-#include "platform/SoundFontFile.h"
-#include "platform/UrlOpener.h"
 #include "platform/UserNotices.h"
 #include "resources/PictureStore.h"
 #include "resources/Pictures.h"
+#include "sound/FluidSynthPlayer.h"
+#include "sound/SoundFontFile.h"
 #include "stats/GraphWindow.h"
 #include "windows/AquaAboutBox.h"
 #include "windows/InfoWindow.h"
@@ -59,9 +58,10 @@ class ShownMessages : public QObject {
   QSet<QObject*> seen_;
 };
 
-// Starts the application as its main() does, with a short splash; the main window once shown.
-Window1* startApplication() {
-  App::startUp(10);
+// Starts the application as its main() does, with a short splash and the player from
+// `makePlayer`; the main window once shown.
+Window1* startApplication(const NotePlayerFactory& makePlayer) {
+  App::startUp(10, makePlayer);
   if (!QTest::qWaitFor([] { return Window1::existing() && Window1::existing()->isVisible(); }, 20000)) return nullptr;
   return Window1::existing();
 }
@@ -152,10 +152,8 @@ void SurroundingsTest::cleanup() {
   closeEveryWindow();
   delete Window1::existing();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  setNotePlayerFactory({});
   PictureStore::setLoaderForTests({});
   Pictures::forgetAllForTests();
-  UrlOpener::setOpener({});
 }
 
 void SurroundingsTest::soundFaults_data() {
@@ -194,7 +192,7 @@ void SurroundingsTest::soundFaults() {
   FakeAudioDevice device;
   device.setAvailable(deviceOpens);
   FluidSynthPlayer* player = nullptr;
-  setNotePlayerFactory([&] {
+  const NotePlayerFactory makePlayer = [&] {
     FluidSynthPlayer::Options options;
     options.soundFontPath = path;
     options.openOutput = device.factory();
@@ -202,10 +200,10 @@ void SurroundingsTest::soundFaults() {
     auto made = std::make_unique<FluidSynthPlayer>(options);
     player = made.get();
     return made;
-  });
+  };
 
   ShownMessages messages;
-  Window1* w = startApplication();
+  Window1* w = startApplication(makePlayer);
   QVERIFY(w && player);
   QVERIFY(QTest::qWaitFor([&] { return !UserNotices::all().isEmpty(); }, 20000));
   CHECKED(useTheMainWindow(w));
@@ -257,9 +255,8 @@ void SurroundingsTest::missingPictures() {
     if (missing.isEmpty() || missing.contains(id)) return QImage();
     return QImage(QStringLiteral(":/pictures/%1.png").arg(id));
   });
-  RecordingPlayer::installAsDefault();
   ShownMessages messages;
-  Window1* w = startApplication();
+  Window1* w = startApplication(RecordingPlayer::factory());
   QVERIFY(w);
   QTRY_COMPARE_WITH_TIMEOUT(messages.texts.size(), 1, 5000);
   CHECKED(useTheMainWindow(w));
@@ -292,18 +289,17 @@ void SurroundingsTest::missingPictures() {
 
 void SurroundingsTest::mailLinkRefused() {
   QStringList asked;
-  UrlOpener::setOpener([&asked](const QString& url) {
-    asked << url;
-    return false;
-  });
-  RecordingPlayer::installAsDefault();
   ShownMessages messages;
-  Window1* w = startApplication();
+  Window1* w = startApplication(RecordingPlayer::factory());
   QVERIFY(w);
   w->AboutZORV_Action();
   AquaAboutBox* about = AquaAboutBox::existing();
   QVERIFY(about && QTest::qWaitForWindowExposed(about));
   StaticURL* link = about->homePage;
+  link->setOpener([&asked](const QString& url) {
+    asked << url;
+    return false;
+  });
   QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
   QCOMPARE(asked.size(), 1);
 

@@ -141,8 +141,7 @@ void WindowPlacementTest::fittedSize() {
 
 // As the application starts: the splash, then the main window.
 void WindowPlacementTest::mainWindowOpensInTheMiddleOfTheScreen() {
-  RecordingPlayer::installAsDefault();
-  App::startUp(10);
+  App::startUp(10, RecordingPlayer::factory());
   QVERIFY(QTest::qWaitFor([] { return Window1::existing() && Window1::existing()->isVisible(); }, 20000));
   Window1* w = Window1::existing();
   QVERIFY(QTest::qWaitForWindowExposed(w));

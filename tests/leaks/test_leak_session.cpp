@@ -12,7 +12,7 @@
 #include "app/App.h"
 #include "app/WindowLinks.h"
 #include "mainwindow/Window1.h"
-#include "platform/FluidSynthPlayer.h"
+#include "sound/FluidSynthPlayer.h"
 #include "stats/GraphWindow.h"
 #include "windows/AlertWindow.h"
 #include "windows/AquaAboutBox.h"
@@ -90,14 +90,14 @@ class LeakSessionTest : public QObject {
 };
 
 void LeakSessionTest::initTestCase() {
-  setNotePlayerFactory([this] {
+  const NotePlayerFactory makePlayer = [this] {
     FluidSynthPlayer::Options options;
     options.openOutput = device_.factory();
     auto made = std::make_unique<FluidSynthPlayer>(options);
     player_ = made.get();
     return made;
-  });
-  w_ = WindowLinks::mainWindow();
+  };
+  w_ = WindowLinks::mainWindow(makePlayer);
   w_->show();
   QVERIFY(QTest::qWaitForWindowExposed(w_));
   QVERIFY(QTest::qWaitFor([this] { return player_->isReady() || player_->hasFailed(); }, 20000));

@@ -10,7 +10,7 @@
 
 #include "listening/NoteSegmenter.h"
 #include "listening/PitchTracker.h"
-#include "platform/SoundFontFile.h"
+#include "sound/SoundFontFile.h"
 
 #include <algorithm>
 #include <cstdio>

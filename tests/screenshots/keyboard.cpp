@@ -47,9 +47,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   applyDesignLook();
   const QString out = Screenshots::outputFolder(argc, argv);
-  RecordingPlayer::installAsDefault();
 
-  Window1* w = Window1::instance();
+  Window1* w = Window1::instance(RecordingPlayer::factory());
   Screenshots::drawRowsFromSeed(w);
   PictureCanvas* content = control<PictureCanvas>(w, "content");
   w->show();

@@ -26,14 +26,13 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   applyDesignLook();
   const QString out = Screenshots::outputFolder(argc, argv);
-  RecordingPlayer::installAsDefault();
 
   auto* splash = new StartupScreen(600000);
   save(splash, out + "/splash.png");
   splash->SplashTimer->stop();
   splash->hide();
 
-  Window1* main = Window1::instance();
+  Window1* main = Window1::instance(RecordingPlayer::factory());
   Screenshots::drawRowsFromSeed(main);
   save(main, out + "/main-practice.png");
   main->selectRadio(control<QRadioButton>(main, "RadioTest"));

@@ -45,9 +45,8 @@ int main(int argc, char* argv[]) {
   applyDesignLook();
   Menu::provideToWindows();
   const QString out = Screenshots::outputFolder(argc, argv);
-  RecordingPlayer::installAsDefault();
 
-  Window1* main = WindowLinks::mainWindow();
+  Window1* main = WindowLinks::mainWindow(RecordingPlayer::factory());
   Screenshots::drawRowsFromSeed(main);
   saveBoth(main, control<QWidget>(main, "BoxMouse"), out + "/small-main-practice", "mouse-tips");
   main->selectRadio(control<QRadioButton>(main, "RadioTest"));

@@ -28,9 +28,8 @@ int main(int argc, char* argv[]) {
   applyDesignLook();
   Menu::provideToWindows();
   const QString out = Screenshots::outputFolder(argc, argv);
-  RecordingPlayer::installAsDefault();
 
-  Window1* main = WindowLinks::mainWindow();
+  Window1* main = WindowLinks::mainWindow(RecordingPlayer::factory());
   Screenshots::drawRowsFromSeed(main);
   save(main, out + "/menu-main-window.png");
   auto* help = main->FileMenu()->menu();

@@ -12,8 +12,8 @@
 #include "controls/InstrumentList.h"
 #include "mainwindow/IntSelBox.h"
 #include "mainwindow/Window1.h"
-#include "platform/FluidSynthPlayer.h"
-#include "platform/SoundFontFile.h"
+#include "sound/FluidSynthPlayer.h"
+#include "sound/SoundFontFile.h"
 
 #include <QPushButton>
 #include <QSlider>

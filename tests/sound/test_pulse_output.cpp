@@ -1,6 +1,6 @@
 #include "MonitorRecorder.h"
 
-#include "platform/PulseAudioOutput.h"
+#include "sound/PulseAudioOutput.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -95,6 +95,23 @@ std::vector<Dropout> dropouts(const std::vector<float>& sound, int sampleRate, i
   return found;
 }
 
+std::vector<Dropout> dropoutsInSound(const std::vector<float>& sound, int sampleRate, int from, int to, double minMs,
+                                     float loud, double edgeMs) {
+  const int edge = std::max(1, static_cast<int>(edgeMs * sampleRate / 1000));
+  const auto loudWithin = [&](int begin, int end) {
+    begin = std::max(0, begin);
+    end = std::min(end, static_cast<int>(sound.size()));
+    for (int i = begin; i < end; ++i)
+      if (std::fabs(sound[i]) > loud) return true;
+    return false;
+  };
+  std::vector<Dropout> found;
+  for (const Dropout& gap : dropouts(sound, sampleRate, from, to, minMs))
+    if (loudWithin(gap.frame - edge, gap.frame) && loudWithin(gap.frame + gap.frames, gap.frame + gap.frames + edge))
+      found.push_back(gap);
+  return found;
+}
+
 std::vector<int> playedOrder(const ToneRow& row, int intervals, int repeat) {
   Sequencer sequencer;
   sequencer.setRepeat(repeat);

@@ -26,6 +26,11 @@ struct Dropout {
 // sound server plays for a stream that ran dry. A sounding instrument never gives exact zeros for
 // that long.
 std::vector<Dropout> dropouts(const std::vector<float>& sound, int sampleRate, int from, int to, double minMs = 1.0);
+// Those of dropouts() with loud sound (above `loud`) within `edgeMs` on both sides: the sound ran
+// dry in the middle of a note. A quiet attack or release that a 16-bit recording rounds to exact
+// zero, at a row's start or end or between detached notes, is not one.
+std::vector<Dropout> dropoutsInSound(const std::vector<float>& sound, int sampleRate, int from, int to,
+                                     double minMs = 1.0, float loud = 0.01f, double edgeMs = 5.0);
 
 // One note of a take as far as a dropout lets it be judged. A sound server that ran dry plays
 // digital silence and then the rest of the stream that much later, so a dropout shifts every

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/NotePlayer.h"
-#include "platform/SoundFontFile.h"
-#include "platform/SynthCore.h"
+#include "sound/NotePlayer.h"
+#include "sound/SoundFontFile.h"
+#include "sound/SynthCore.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "PlainFluidSynth.h"
 
-#include "platform/SoundFontFile.h"
+#include "sound/SoundFontFile.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -107,12 +107,12 @@ void RecordingPlayer::clear() {
   sounding_.clear();
 }
 
-void RecordingPlayer::installAsDefault() {
-  setNotePlayerFactory([] {
+NotePlayerFactory RecordingPlayer::factory() {
+  return [] {
     auto player = std::make_unique<RecordingPlayer>();
     latestPlayer = player.get();
     return player;
-  });
+  };
 }
 
 RecordingPlayer* RecordingPlayer::latest() { return latestPlayer; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/NotePlayer.h"
+#include "sound/NotePlayer.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -52,8 +52,9 @@ class RecordingPlayer : public NotePlayer {
   void useManualClock(qint64 startMs = 0);
   void advance(qint64 ms);
 
-  // Makes every new main window play through a fresh recorder, and returns the latest one made.
-  static void installAsDefault();
+  // Makes a fresh recorder at each call, for the application or the main window to play through;
+  // latest() is the last one it made.
+  static NotePlayerFactory factory();
   static RecordingPlayer* latest();
 
  private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/OutputFeed.h"
+#include "sound/OutputFeed.h"
 
 #include <chrono>
 #include <vector>

@@ -10,9 +10,8 @@
 #include <algorithm>
 
 WindowFixture::WindowFixture(unsigned seed, Clock clock) : rng_(seed) {
-  RecordingPlayer::installAsDefault();
   delete Window1::existing();
-  w = Window1::instance();
+  w = Window1::instance(RecordingPlayer::factory());
   player = RecordingPlayer::latest();
   if (clock == Clock::Manual) player->useManualClock(player->nowMs());
   w->row().setRandomSource([this] {

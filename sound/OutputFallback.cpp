@@ -1,4 +1,4 @@
-#include "platform/OutputFallback.h"
+#include "sound/OutputFallback.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "platform/SoundThreads.h"
+#include "sound/SoundThreads.h"
 
 #include <condition_variable>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "platform/PlayerWorker.h"
+#include "sound/PlayerWorker.h"
 
 #include "platform/Midi.h"
 #include "platform/UserNotices.h"

@@ -1,4 +1,4 @@
-#include "platform/QueueLength.h"
+#include "sound/QueueLength.h"
 
 #include <algorithm>
 #include <cmath>

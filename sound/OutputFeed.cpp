@@ -1,4 +1,4 @@
-#include "platform/OutputFeed.h"
+#include "sound/OutputFeed.h"
 
 #include <algorithm>
 

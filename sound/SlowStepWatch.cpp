@@ -1,4 +1,4 @@
-#include "platform/SlowStepWatch.h"
+#include "sound/SlowStepWatch.h"
 
 #include "platform/UserNotices.h"
 

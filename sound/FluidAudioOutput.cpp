@@ -1,7 +1,7 @@
-#include "platform/FluidAudioOutput.h"
+#include "sound/FluidAudioOutput.h"
 
-#include "platform/AudioLibraryLog.h"
-#include "platform/FluidLogCapture.h"
+#include "sound/AudioLibraryLog.h"
+#include "sound/FluidLogCapture.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "platform/FluidLogCapture.h"
+#include "sound/FluidLogCapture.h"
 
-#include "platform/AudioLibraryLog.h"
+#include "sound/AudioLibraryLog.h"
 
 #include <fluidsynth.h>
 

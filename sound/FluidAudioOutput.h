@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/AudioOutput.h"
-#include "platform/FluidPtr.h"
+#include "sound/AudioOutput.h"
+#include "sound/FluidPtr.h"
 
 #include <fluidsynth.h>
 

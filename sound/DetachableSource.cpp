@@ -1,4 +1,4 @@
-#include "platform/DetachableSource.h"
+#include "sound/DetachableSource.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/AudioOutput.h"
-#include "platform/DetachableSource.h"
-#include "platform/OutputTeardown.h"
-#include "platform/SlowStepWatch.h"
-#include "platform/SoundFontFile.h"
-#include "platform/SoundThreads.h"
-#include "platform/SynthCore.h"
+#include "sound/AudioOutput.h"
+#include "sound/DetachableSource.h"
+#include "sound/OutputTeardown.h"
+#include "sound/SlowStepWatch.h"
+#include "sound/SoundFontFile.h"
+#include "sound/SoundThreads.h"
+#include "sound/SynthCore.h"
 
 #include <atomic>
 #include <chrono>

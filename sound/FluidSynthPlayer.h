@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/AudioOutput.h"
-#include "platform/NotePlayer.h"
+#include "sound/AudioOutput.h"
+#include "sound/NotePlayer.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "platform/RealtimePriority.h"
+#include "sound/RealtimePriority.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

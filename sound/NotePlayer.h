@@ -36,8 +36,6 @@ class NotePlayer {
   virtual void cancelScheduled() = 0;
 };
 
+// Makes the player a new main window plays through: handed to the application and the main window
+// (an empty one means FluidSynth's), so that tests hand in a recorder through the same door.
 using NotePlayerFactory = std::function<std::unique_ptr<NotePlayer>()>;
-
-// The player a new main window gets. By default the FluidSynth player; tests put a recorder here.
-std::unique_ptr<NotePlayer> makeNotePlayer();
-void setNotePlayerFactory(NotePlayerFactory factory);

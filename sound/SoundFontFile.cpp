@@ -1,4 +1,4 @@
-#include "platform/SoundFontFile.h"
+#include "sound/SoundFontFile.h"
 
 #include "platform/UserNotices.h"
 

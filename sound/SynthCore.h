@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/AudioOutput.h"
-#include "platform/FluidPtr.h"
-#include "platform/PlayerClock.h"
-#include "platform/SoundFontFile.h"
+#include "sound/AudioOutput.h"
+#include "sound/FluidPtr.h"
+#include "sound/PlayerClock.h"
+#include "sound/SoundFontFile.h"
 
 #include <fluidsynth.h>
 

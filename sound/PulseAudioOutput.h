@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/AudioOutput.h"
-#include "platform/OutputFeed.h"
-#include "platform/RealtimePriority.h"
+#include "sound/AudioOutput.h"
+#include "sound/OutputFeed.h"
+#include "sound/RealtimePriority.h"
 
 #include <pulse/pulseaudio.h>
 

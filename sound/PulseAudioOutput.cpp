@@ -1,6 +1,6 @@
-#include "platform/PulseAudioOutput.h"
+#include "sound/PulseAudioOutput.h"
 
-#include "platform/AudioLibraryLog.h"
+#include "sound/AudioLibraryLog.h"
 
 #include <unistd.h>
 

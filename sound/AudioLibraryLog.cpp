@@ -1,4 +1,4 @@
-#include "platform/AudioLibraryLog.h"
+#include "sound/AudioLibraryLog.h"
 
 #include <alsa/asoundlib.h>
 

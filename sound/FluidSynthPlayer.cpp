@@ -1,10 +1,10 @@
-#include "platform/FluidSynthPlayer.h"
+#include "sound/FluidSynthPlayer.h"
 
-#include "platform/FluidAudioOutput.h"
 #include "platform/Midi.h"
-#include "platform/OutputFallback.h"
-#include "platform/PlayerWorker.h"
-#include "platform/PulseAudioOutput.h"
+#include "sound/FluidAudioOutput.h"
+#include "sound/OutputFallback.h"
+#include "sound/PlayerWorker.h"
+#include "sound/PulseAudioOutput.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "platform/OutputTeardown.h"
+#include "sound/OutputTeardown.h"
 
-#include "platform/SoundThreads.h"
+#include "sound/SoundThreads.h"
 
 #include <condition_variable>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "platform/PlayerClock.h"
+#include "sound/PlayerClock.h"
 
 #include <algorithm>
 

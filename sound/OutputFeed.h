@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/AudioOutput.h"
-#include "platform/QueueLength.h"
+#include "sound/AudioOutput.h"
+#include "sound/QueueLength.h"
 
 #include <atomic>
 #include <vector>

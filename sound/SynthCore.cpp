@@ -1,7 +1,7 @@
-#include "platform/SynthCore.h"
+#include "sound/SynthCore.h"
 
-#include "platform/FluidLogCapture.h"
 #include "platform/Midi.h"
+#include "sound/FluidLogCapture.h"
 
 #include <QFile>
 
