@@ -122,6 +122,15 @@ static bool reachSystem(MidiInput::System& system, const QString& clientName) {
     system.reason = QObject::tr("There is no ALSA sequencer on this computer (the device /dev/snd/seq is missing).");
     return false;
   }
+  if (system.kind == MidiSource::System::Jack) {
+    // RtMidi would complain on the standard error at every look; a quiet try first.
+    jack_client_t* probe = jack_client_open(clientName.toUtf8().constData(), JackNoStartServer, nullptr);
+    if (probe == nullptr) {
+      system.reason = QObject::tr("No JACK server is running.");
+      return false;
+    }
+    jack_client_close(probe);
+  }
   try {
     system.lister = std::make_unique<RtMidiIn>(system.api, clientName.toStdString(), kQueueSize);
     system.lister->setErrorCallback(storeWarning, &system);
