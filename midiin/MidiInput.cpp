@@ -178,7 +178,8 @@ void MidiInput::setChosen(const QList<MidiSource>& chosen) {
       continue;
     }
     if (connection.serial != 0) disconnect(connection, false);
-    if (!connection.ownPort) connection.system->listerConnected = false;
+    if (connection.port) connection.port->cancelCallback();  // the lister may serve another source next
+    if (connection.port && !connection.ownPort) connection.system->listerConnected = false;
     it = connections_.erase(it);
   }
   chosen_ = chosen;

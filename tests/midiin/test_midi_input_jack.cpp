@@ -5,6 +5,7 @@
 #include "midiin/MidiInput.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -23,6 +24,7 @@ class MidiInputJackTest : public QObject {
   void withoutServerListsNothingAndSaysWhy();
   void notesArriveInOrderOnTheInputsThread();
   void unpluggedMidNoteEndsItAndPluggedInAgainConnects();
+  void choosingOtherSourcesLetsGoOfTheRest();
   void cleanupTestCase();
 
  private:
@@ -59,13 +61,17 @@ struct Heard : QObject {
   }
 };
 
-// Whether our own port is connected to the sender's on the server, as another program sees it.
-bool connectedOnServer() {
+// Whether a sender's port is connected (to our input), as another program sees it.
+bool connectedOnServer(const char* port = "Sender:keys") {
   jack_client_t* client = jack_client_open("Observer", JackNoStartServer, nullptr);
   if (client == nullptr) return false;
   bool connected = false;
-  if (jack_port_t* port = jack_port_by_name(client, "Sender:keys"))
-    connected = jack_port_connected_to(port, "Vantelo:input");
+  if (jack_port_t* found = jack_port_by_name(client, port)) {
+    if (const char** links = jack_port_get_all_connections(client, found)) {
+      connected = QByteArray(links[0]).startsWith("Vantelo");
+      jack_free(links);
+    }
+  }
   jack_client_close(client);
   return connected;
 }
@@ -112,6 +118,8 @@ void MidiInputJackTest::withoutServerListsNothingAndSaysWhy() {
   for (const MidiSource& source : input.sources()) QVERIFY(source.system != MidiSource::System::Jack);
   QVERIFY2(input.unavailableReason().contains(QLatin1String("No JACK server is running.")),
            qPrintable(input.unavailableReason()));
+  if (!QFile::exists(QStringLiteral("/dev/snd/seq")))
+    QVERIFY2(input.unavailableReason().contains(QLatin1String("no ALSA sequencer")), qPrintable(input.unavailableReason()));
   input.setChosen({kSender});  // chosen but absent: waits for it, quietly
   input.lookAtSources();
   QVERIFY(input.connected().isEmpty());
@@ -181,6 +189,47 @@ void MidiInputJackTest::unpluggedMidNoteEndsItAndPluggedInAgainConnects() {
   send(*sender, {0x80, 72, 0});
   QTRY_COMPARE_WITH_TIMEOUT(heard.events, (QStringList{"on 0 72 64", "off 0 72"}), 5000);
   QCOMPARE(lost.count(), 1);
+}
+
+// Two keyboards at once, then one of them, then the other: each is heard while chosen alone, and
+// letting go of one ends the note it held.
+void MidiInputJackTest::choosingOtherSourcesLetsGoOfTheRest() {
+  if (server_.state() != QProcess::Running) QVERIFY(startServer());
+  const MidiSource other{MidiSource::System::Jack, QStringLiteral("Other:keys")};
+  MidiInput input(QStringLiteral("Vantelo"));
+  auto sender = plugInSender();
+  auto otherSender = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "Other");
+  otherSender->openVirtualPort("keys");
+  input.lookAtSources();
+  Heard heard(input);
+  input.setChosen({kSender, other});
+  QCOMPARE(input.connected(), (QList<MidiSource>{kSender, other}));
+  QTRY_VERIFY_WITH_TIMEOUT(connectedOnServer() && connectedOnServer("Other:keys"), 5000);
+  send(*sender, {0x90, 60, 90});
+  send(*otherSender, {0x90, 62, 90});
+  QTRY_COMPARE_WITH_TIMEOUT(heard.events.size(), 2, 5000);
+  heard.events.sort();
+  QCOMPARE(heard.events, (QStringList{"on 0 60 90", "on 0 62 90"}));
+
+  heard.events.clear();
+  input.setChosen({other});
+  QCOMPARE(heard.events, QStringList{"off 0 60"});  // let go of while held
+  QCOMPARE(input.connected(), QList<MidiSource>{other});
+  heard.events.clear();
+  send(*sender, {0x90, 61, 90});
+  send(*otherSender, {0x90, 63, 90});
+  QTRY_COMPARE_WITH_TIMEOUT(heard.events, QStringList{"on 0 63 90"}, 5000);
+
+  heard.events.clear();
+  input.setChosen({kSender});
+  QCOMPARE(heard.events, (QStringList{"off 0 62", "off 0 63"}));
+  QTRY_VERIFY_WITH_TIMEOUT(connectedOnServer(), 5000);
+  heard.events.clear();
+  send(*otherSender, {0x90, 65, 90});
+  send(*sender, {0x90, 64, 90});
+  QTRY_COMPARE_WITH_TIMEOUT(heard.events, QStringList{"on 0 64 90"}, 5000);
+  QTest::qWait(200);  // nothing of the other's arrives late
+  QCOMPARE(heard.events, QStringList{"on 0 64 90"});
 }
 
 QTEST_GUILESS_MAIN(MidiInputJackTest)
