@@ -4,7 +4,6 @@
 #include "midiin/MidiEventReader.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <RtMidi.h>
 #include <jack/jack.h>
@@ -55,21 +54,6 @@ struct MidiInput::Connection {
   MidiEventReader reader;
   HeldInputNotes held;
 };
-
-namespace {
-
-// ALSA's port names end in the client and port numbers ("Keys:Keys MIDI 1 24:0"), which change
-// when the keyboard is plugged in again; the name without them stays.
-QString stableName(MidiSource::System system, const std::string& name) {
-  QString text = QString::fromStdString(name);
-  if (system == MidiSource::System::Alsa) {
-    static const QRegularExpression numbers(QStringLiteral(" \\d+:\\d+$"));
-    text.remove(numbers);
-  }
-  return text;
-}
-
-}  // namespace
 
 MidiInput::MidiInput(const QString& clientName, QObject* parent) : QObject(parent), clientName_(clientName) {
   jack_set_error_function(quietJack);
@@ -154,7 +138,7 @@ void MidiInput::lookAtSources() {
     }
     const unsigned int count = system->lister->getPortCount();
     for (unsigned int i = 0; i < count; ++i)
-      system->names << stableName(system->kind, system->lister->getPortName(i));
+      system->names << MidiSource::stableName(system->kind, QString::fromStdString(system->lister->getPortName(i)));
     const std::lock_guard lock(system->warningLock);
     if (system->kind == MidiSource::System::Jack && system->warning.find("JACK") != std::string::npos)
       system->reason = tr("No JACK server is running.");

@@ -11,6 +11,10 @@ struct MidiSource {
   QString name;
 
   // As a list of sources shows it: "ALSA: …" or "JACK: …".
-  QString label() const { return (system == System::Alsa ? QStringLiteral("ALSA: ") : QStringLiteral("JACK: ")) + name; }
+  QString label() const;
   bool operator==(const MidiSource&) const = default;
+
+  // The name of a port as RtMidi gives it, without what changes when the keyboard is plugged in
+  // again: ALSA's names end in the client and port numbers ("Keys:Keys MIDI 1 24:0").
+  static QString stableName(System system, const QString& portName);
 };

@@ -1,6 +1,7 @@
-// Reading a MIDI byte stream: bytes in, notes and pedal out, whatever else the stream carries and
-// wherever it is cut into messages.
+// Reading MIDI input: a byte stream in, notes and pedal out, whatever else the stream carries and
+// wherever it is cut into messages; and the names by which sources are found again.
 #include "midiin/MidiEventReader.h"
+#include "midiin/MidiSource.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -11,6 +12,8 @@ class MidiEventReaderTest : public QObject {
   void bytesToEvents_data();
   void bytesToEvents();
   void randomBytesNeverCrash();
+  void sourceNamesOutliveReplugging_data();
+  void sourceNamesOutliveReplugging();
 };
 
 namespace {
@@ -107,6 +110,25 @@ void MidiEventReaderTest::randomBytesNeverCrash() {
       if (event.type == MidiEvent::Type::NoteOn) QVERIFY(event.velocity >= 1 && event.velocity <= 127);
     }
   }
+}
+
+// A source is found again by name: the numbers ALSA gives a port anew each time go.
+void MidiEventReaderTest::sourceNamesOutliveReplugging_data() {
+  QTest::addColumn<bool>("alsa");
+  QTest::addColumn<QString>("portName");
+  QTest::addColumn<QString>("stable");
+  QTest::newRow("ALSA") << true << "Keystation 49:Keystation 49 MIDI 1 24:0" << "Keystation 49:Keystation 49 MIDI 1";
+  QTest::newRow("ALSA, high numbers") << true << "Midi Through:Midi Through Port-0 14:0" << "Midi Through:Midi Through Port-0";
+  QTest::newRow("ALSA, numbers inside the name stay") << true << "USB 2:0 Keys:Port 1 128:3" << "USB 2:0 Keys:Port 1";
+  QTest::newRow("JACK names are kept whole") << false << "a2j:Keys [24] (capture): Keys MIDI 1 24:0"
+                                             << "a2j:Keys [24] (capture): Keys MIDI 1 24:0";
+}
+
+void MidiEventReaderTest::sourceNamesOutliveReplugging() {
+  QFETCH(bool, alsa);
+  QFETCH(QString, portName);
+  QFETCH(QString, stable);
+  QCOMPARE(MidiSource::stableName(alsa ? MidiSource::System::Alsa : MidiSource::System::Jack, portName), stable);
 }
 
 QTEST_APPLESS_MAIN(MidiEventReaderTest)
