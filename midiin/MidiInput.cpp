@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <mutex>
 
 namespace {
 
@@ -29,19 +28,20 @@ struct MidiInput::System {
   MidiSource::System kind;
   RtMidi::Api api;
   std::unique_ptr<RtMidiIn> lister;  // also the first connection's port
+  // JACK: a client of our own without ports, which asks the server whether it is still there (a
+  // client outlives its server without a word, listing the ports it last saw).
+  jack_client_t* watcher = nullptr;
+  ~System() {
+    if (watcher) jack_client_close(watcher);
+  }
   bool listerConnected = false;
   QStringList names;                 // the sources at the last look, in RtMidi's order
   QString reason;                    // why it lists nothing, when it cannot answer
-  std::mutex warningLock;
-  std::string warning;               // RtMidi's last complaint, from whichever thread
 };
 
-// RtMidi's complaints go to the system they concern instead of the standard error.
-static void storeWarning(RtMidiError::Type, const std::string& text, void* data) {
-  auto* system = static_cast<MidiInput::System*>(data);
-  const std::lock_guard lock(system->warningLock);
-  system->warning = text;
-}
+// RtMidi's complaints (a port gone between a look and its opening, a server gone) stay off the
+// standard error: the next look finds what changed and the input says it in its own words.
+static void quietRtMidi(RtMidiError::Type, const std::string&, void*) {}
 
 // A chosen source and its connection, while it is chosen.
 struct MidiInput::Connection {
@@ -99,6 +99,22 @@ QList<MidiSource> MidiInput::connected() const {
   return list;
 }
 
+static bool jackServerAnswers(const QString& clientName) {
+  jack_client_t* probe = jack_client_open(clientName.toUtf8().constData(), JackNoStartServer, nullptr);
+  if (probe == nullptr) return false;
+  jack_client_close(probe);
+  return true;
+}
+
+// Whether the JACK server still answers a question of the system's watcher.
+static bool serverAnswers(const MidiInput::System& system) {
+  if (system.watcher == nullptr) return false;
+  char* uuid = jack_get_uuid_for_client_name(system.watcher, jack_get_client_name(system.watcher));
+  if (uuid == nullptr) return false;
+  jack_free(uuid);
+  return true;
+}
+
 // Makes the system's lister, when the system is there to be asked; says why not otherwise.
 static bool reachSystem(MidiInput::System& system, const QString& clientName) {
   if (system.lister) return true;
@@ -106,18 +122,16 @@ static bool reachSystem(MidiInput::System& system, const QString& clientName) {
     system.reason = QObject::tr("There is no ALSA sequencer on this computer (the device /dev/snd/seq is missing).");
     return false;
   }
-  if (system.kind == MidiSource::System::Jack) {
-    // RtMidi would complain on the standard error at every look; a quiet try first.
-    jack_client_t* probe = jack_client_open(clientName.toUtf8().constData(), JackNoStartServer, nullptr);
-    if (probe == nullptr) {
-      system.reason = QObject::tr("No JACK server is running.");
-      return false;
-    }
-    jack_client_close(probe);
+  if (system.kind == MidiSource::System::Jack && !jackServerAnswers(clientName)) {
+    // RtMidi would complain on the standard error at every look: a quiet try first.
+    system.reason = QObject::tr("No JACK server is running.");
+    return false;
   }
   try {
     system.lister = std::make_unique<RtMidiIn>(system.api, clientName.toStdString(), kQueueSize);
-    system.lister->setErrorCallback(storeWarning, &system);
+    system.lister->setErrorCallback(quietRtMidi);
+    if (system.kind == MidiSource::System::Jack)  // named after the lister, which has the name itself
+      system.watcher = jack_client_open(clientName.toUtf8().constData(), JackNoStartServer, nullptr);
     return true;
   } catch (const RtMidiError& error) {
     system.reason = system.kind == MidiSource::System::Alsa
@@ -132,17 +146,14 @@ void MidiInput::lookAtSources() {
   for (auto& system : systems_) {
     system->names.clear();
     if (!reachSystem(*system, clientName_)) continue;
-    {
-      const std::lock_guard lock(system->warningLock);
-      system->warning.clear();
+    if (system->kind == MidiSource::System::Jack && !serverAnswers(*system)) {
+      system->reason = tr("No JACK server is running.");
+      continue;
     }
     const unsigned int count = system->lister->getPortCount();
     for (unsigned int i = 0; i < count; ++i)
       system->names << MidiSource::stableName(system->kind, QString::fromStdString(system->lister->getPortName(i)));
-    const std::lock_guard lock(system->warningLock);
-    if (system->kind == MidiSource::System::Jack && system->warning.find("JACK") != std::string::npos)
-      system->reason = tr("No JACK server is running.");
-    else system->reason.clear();
+    system->reason.clear();
     for (const QString& name : std::as_const(system->names)) found << MidiSource{system->kind, name};
   }
   if (found != sources_) {
@@ -151,7 +162,23 @@ void MidiInput::lookAtSources() {
   }
   for (auto& connection : connections_)
     if (connection->serial != 0 && !sources_.contains(connection->source)) disconnect(*connection, true);
+  for (auto& system : systems_)
+    if (system->lister && !system->reason.isEmpty()) forgetClients(*system);
   connectChosen();
+}
+
+void MidiInput::forgetClients(System& system) {
+  // Clients of a server gone: a server started again is reached with new ones, at the next look.
+  for (auto& connection : connections_) {
+    if (connection->system != &system || !connection->port) continue;
+    connection->port->cancelCallback();
+    connection->port = nullptr;
+    connection->ownPort.reset();
+  }
+  system.listerConnected = false;
+  system.lister.reset();
+  if (system.watcher) jack_client_close(system.watcher);
+  system.watcher = nullptr;
 }
 
 void MidiInput::setChosen(const QList<MidiSource>& chosen) {
@@ -197,7 +224,7 @@ void MidiInput::connectChosen() {
         } catch (const RtMidiError&) {
           continue;  // tried again at the next look
         }
-        connection->ownPort->setErrorCallback(storeWarning, &system);
+        connection->ownPort->setErrorCallback(quietRtMidi);
         connection->port = connection->ownPort.get();
       }
       connection->port->setCallback(onMessage, connection.get());

@@ -67,6 +67,7 @@ class MidiInput : public QObject {
   int indexOf(const System& system, const QString& name) const;
   void connectChosen();
   void disconnect(Connection& connection, bool lost);
+  void forgetClients(System& system);
 
   QString clientName_;
   std::vector<std::unique_ptr<System>> systems_;

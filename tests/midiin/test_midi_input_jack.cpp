@@ -25,10 +25,12 @@ class MidiInputJackTest : public QObject {
   void notesArriveInOrderOnTheInputsThread();
   void unpluggedMidNoteEndsItAndPluggedInAgainConnects();
   void choosingOtherSourcesLetsGoOfTheRest();
+  void serverStoppedAndStartedAgain();
   void cleanupTestCase();
 
  private:
   bool startServer();
+  void stopServer();
   QProcess server_;
 };
 
@@ -86,6 +88,15 @@ void MidiInputJackTest::initTestCase() {
   qputenv("JACK_NO_AUDIO_RESERVATION", "1");
 }
 
+void MidiInputJackTest::stopServer() {
+  if (server_.state() == QProcess::NotRunning) return;
+  server_.terminate();
+  if (!server_.waitForFinished(5000)) {
+    server_.kill();
+    server_.waitForFinished(5000);
+  }
+}
+
 bool MidiInputJackTest::startServer() {
   const QString name = QString::fromLocal8Bit(qgetenv("JACK_DEFAULT_SERVER"));
   server_.setProcessChannelMode(QProcess::MergedChannels);
@@ -104,14 +115,7 @@ bool MidiInputJackTest::startServer() {
   return false;
 }
 
-void MidiInputJackTest::cleanupTestCase() {
-  if (server_.state() == QProcess::NotRunning) return;
-  server_.terminate();
-  if (!server_.waitForFinished(5000)) {
-    server_.kill();
-    server_.waitForFinished(5000);
-  }
-}
+void MidiInputJackTest::cleanupTestCase() { stopServer(); }
 
 void MidiInputJackTest::withoutServerListsNothingAndSaysWhy() {
   MidiInput input(QStringLiteral("Vantelo"));
@@ -230,6 +234,38 @@ void MidiInputJackTest::choosingOtherSourcesLetsGoOfTheRest() {
   QTRY_COMPARE_WITH_TIMEOUT(heard.events, QStringList{"on 0 64 90"}, 5000);
   QTest::qWait(200);  // nothing of the other's arrives late
   QCOMPARE(heard.events, QStringList{"on 0 64 90"});
+}
+
+// The JACK server stops mid-note: the note ends, the source is lost and the reason given; started
+// again, the keyboard on it is connected again.
+void MidiInputJackTest::serverStoppedAndStartedAgain() {
+  if (server_.state() != QProcess::Running) QVERIFY(startServer());
+  MidiInput input(QStringLiteral("Vantelo"));
+  auto sender = plugInSender();
+  input.lookAtSources();
+  input.setChosen({kSender});
+  QTRY_VERIFY_WITH_TIMEOUT(connectedOnServer(), 5000);
+  Heard heard(input);
+  QSignalSpy lost(&input, &MidiInput::sourceLost);
+  QSignalSpy connected(&input, &MidiInput::sourceConnected);
+  send(*sender, {0x90, 60, 90});
+  QTRY_COMPARE_WITH_TIMEOUT(heard.events, QStringList{"on 0 60 90"}, 5000);
+
+  stopServer();
+  QVERIFY(lost.wait(3 * MidiInput::kLookEveryMs));
+  QCOMPARE(heard.events, (QStringList{"on 0 60 90", "off 0 60"}));
+  QVERIFY2(input.unavailableReason().contains(QLatin1String("No JACK server is running.")),
+           qPrintable(input.unavailableReason()));
+  sender.reset();
+
+  QVERIFY(startServer());
+  sender = plugInSender();
+  QVERIFY(connected.wait(3 * MidiInput::kLookEveryMs));
+  QVERIFY(!input.unavailableReason().contains(QLatin1String("JACK")));
+  QTRY_VERIFY_WITH_TIMEOUT(connectedOnServer(), 5000);
+  heard.events.clear();
+  send(*sender, {0x90, 62, 90});
+  QTRY_COMPARE_WITH_TIMEOUT(heard.events, QStringList{"on 0 62 90"}, 5000);
 }
 
 QTEST_GUILESS_MAIN(MidiInputJackTest)
