@@ -106,8 +106,11 @@ static bool jackServerAnswers(const QString& clientName) {
   return true;
 }
 
-// Whether the JACK server still answers a question of the system's watcher.
-static bool serverAnswers(const MidiInput::System& system) {
+// Whether the JACK server still answers a question of the system's watcher, opened after the
+// lister so that the lister has the client name itself.
+static bool serverAnswers(MidiInput::System& system, const QString& clientName) {
+  if (system.watcher == nullptr)
+    system.watcher = jack_client_open(clientName.toUtf8().constData(), JackNoStartServer, nullptr);
   if (system.watcher == nullptr) return false;
   char* uuid = jack_get_uuid_for_client_name(system.watcher, jack_get_client_name(system.watcher));
   if (uuid == nullptr) return false;
@@ -130,8 +133,6 @@ static bool reachSystem(MidiInput::System& system, const QString& clientName) {
   try {
     system.lister = std::make_unique<RtMidiIn>(system.api, clientName.toStdString(), kQueueSize);
     system.lister->setErrorCallback(quietRtMidi);
-    if (system.kind == MidiSource::System::Jack)  // named after the lister, which has the name itself
-      system.watcher = jack_client_open(clientName.toUtf8().constData(), JackNoStartServer, nullptr);
     return true;
   } catch (const RtMidiError& error) {
     system.reason = system.kind == MidiSource::System::Alsa
@@ -146,7 +147,7 @@ void MidiInput::lookAtSources() {
   for (auto& system : systems_) {
     system->names.clear();
     if (!reachSystem(*system, clientName_)) continue;
-    if (system->kind == MidiSource::System::Jack && !serverAnswers(*system)) {
+    if (system->kind == MidiSource::System::Jack && !serverAnswers(*system, clientName_)) {
       system->reason = tr("No JACK server is running.");
       continue;
     }

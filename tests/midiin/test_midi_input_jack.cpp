@@ -83,7 +83,8 @@ bool connectedOnServer(const char* port = "Sender:keys") {
 void MidiInputJackTest::initTestCase() {
   if (QStandardPaths::findExecutable(QStringLiteral("jackd")).isEmpty())
     QSKIP("jackd is not installed (package jackd2; scripts/install-deps.sh --tests)");
-  // A server name of this run alone, so that no other server (a user's, another test's) answers.
+  // A server name of this run alone (and a client timeout that a machine busy with other work
+  // keeps to), so that no other server (a user's, another test's) answers.
   qputenv("JACK_DEFAULT_SERVER", QByteArray("vantelo-test-") + QByteArray::number(QCoreApplication::applicationPid()));
   qputenv("JACK_NO_AUDIO_RESERVATION", "1");
 }
@@ -100,7 +101,7 @@ void MidiInputJackTest::stopServer() {
 bool MidiInputJackTest::startServer() {
   const QString name = QString::fromLocal8Bit(qgetenv("JACK_DEFAULT_SERVER"));
   server_.setProcessChannelMode(QProcess::MergedChannels);
-  server_.start(QStringLiteral("jackd"), {"--no-realtime", "-n", name, "-d", "dummy", "-r", "48000", "-p", "256"});
+  server_.start(QStringLiteral("jackd"), {"--no-realtime", "-t", "5000", "-n", name, "-d", "dummy", "-r", "48000", "-p", "256"});
   if (!server_.waitForStarted(5000)) return false;
   QElapsedTimer waited;
   waited.start();
@@ -132,9 +133,11 @@ void MidiInputJackTest::withoutServerListsNothingAndSaysWhy() {
 void MidiInputJackTest::notesArriveInOrderOnTheInputsThread() {
   QVERIFY(startServer());
   MidiInput input(QStringLiteral("Vantelo"));
-  QVERIFY2(!input.unavailableReason().contains(QLatin1String("JACK")), qPrintable(input.unavailableReason()));
-  auto sender = plugInSender();
+  // A client may fail to open on a busy machine: the input tries again at its next look.
+  QTRY_VERIFY2_WITH_TIMEOUT(!input.unavailableReason().contains(QLatin1String("JACK")),
+                            qPrintable(input.unavailableReason()), 5000);
   QSignalSpy listed(&input, &MidiInput::sourcesChanged);
+  auto sender = plugInSender();
   input.lookAtSources();
   QVERIFY2(input.sources().contains(kSender), qPrintable(QString::number(input.sources().size())));
   QCOMPARE(listed.count(), 1);
@@ -144,7 +147,7 @@ void MidiInputJackTest::notesArriveInOrderOnTheInputsThread() {
   input.setChosen({kSender});
   QCOMPARE(connected.count(), 1);
   QCOMPARE(input.connected(), QList<MidiSource>{kSender});
-  QTRY_VERIFY_WITH_TIMEOUT(connectedOnServer(), 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(connectedOnServer(), 10000);
 
   send(*sender, {0x90, 60, 90});
   send(*sender, {0xFE});  // active sensing, passed over
@@ -155,7 +158,7 @@ void MidiInputJackTest::notesArriveInOrderOnTheInputsThread() {
   send(*sender, {0x81, 64, 64});
   send(*sender, {0xB0, 64, 0});
   const QStringList expected = {"on 0 60 90", "on 1 64 100", "pedal 0 down", "off 0 60", "off 1 64", "pedal 0 up"};
-  QTRY_COMPARE_WITH_TIMEOUT(heard.events, expected, 5000);
+  QTRY_COMPARE_WITH_TIMEOUT(heard.events.join(", "), expected.join(", "), 5000);
   QVERIFY(heard.allOnInputThread);
 }
 
@@ -166,20 +169,20 @@ void MidiInputJackTest::unpluggedMidNoteEndsItAndPluggedInAgainConnects() {
   input.lookAtSources();
   input.setChosen({kSender});
   QCOMPARE(input.connected(), QList<MidiSource>{kSender});
-  QTRY_VERIFY_WITH_TIMEOUT(connectedOnServer(), 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(connectedOnServer(), 10000);
   Heard heard(input);
   QSignalSpy lost(&input, &MidiInput::sourceLost);
   QSignalSpy connected(&input, &MidiInput::sourceConnected);
 
   send(*sender, {0x90, 67, 80});
   send(*sender, {0xB0, 64, 127});
-  QTRY_COMPARE_WITH_TIMEOUT(heard.events, (QStringList{"on 0 67 80", "pedal 0 down"}), 5000);
+  QTRY_COMPARE_WITH_TIMEOUT(heard.events.join(", "), QStringLiteral("on 0 67 80, pedal 0 down"), 5000);
 
   sender.reset();  // unplugged mid-note, pedal down
   QVERIFY(lost.wait(3 * MidiInput::kLookEveryMs));
   QCOMPARE(lost.count(), 1);
   QCOMPARE(lost.at(0).at(0).value<MidiSource>(), kSender);
-  QCOMPARE(heard.events, (QStringList{"on 0 67 80", "pedal 0 down", "off 0 67", "pedal 0 up"}));
+  QCOMPARE(heard.events.join(", "), QStringLiteral("on 0 67 80, pedal 0 down, off 0 67, pedal 0 up"));
   QVERIFY(input.connected().isEmpty());
   QVERIFY(!input.sources().contains(kSender));
   QCOMPARE(input.chosen(), QList<MidiSource>{kSender});
@@ -188,10 +191,10 @@ void MidiInputJackTest::unpluggedMidNoteEndsItAndPluggedInAgainConnects() {
   sender = plugInSender();  // plugged in again
   QVERIFY(connected.wait(3 * MidiInput::kLookEveryMs));
   QCOMPARE(input.connected(), QList<MidiSource>{kSender});
-  QTRY_VERIFY_WITH_TIMEOUT(connectedOnServer(), 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(connectedOnServer(), 10000);
   send(*sender, {0x90, 72, 64});
   send(*sender, {0x80, 72, 0});
-  QTRY_COMPARE_WITH_TIMEOUT(heard.events, (QStringList{"on 0 72 64", "off 0 72"}), 5000);
+  QTRY_COMPARE_WITH_TIMEOUT(heard.events.join(", "), QStringLiteral("on 0 72 64, off 0 72"), 5000);
   QCOMPARE(lost.count(), 1);
 }
 
@@ -208,32 +211,32 @@ void MidiInputJackTest::choosingOtherSourcesLetsGoOfTheRest() {
   Heard heard(input);
   input.setChosen({kSender, other});
   QCOMPARE(input.connected(), (QList<MidiSource>{kSender, other}));
-  QTRY_VERIFY_WITH_TIMEOUT(connectedOnServer() && connectedOnServer("Other:keys"), 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(connectedOnServer() && connectedOnServer("Other:keys"), 10000);
   send(*sender, {0x90, 60, 90});
   send(*otherSender, {0x90, 62, 90});
   QTRY_COMPARE_WITH_TIMEOUT(heard.events.size(), 2, 5000);
   heard.events.sort();
-  QCOMPARE(heard.events, (QStringList{"on 0 60 90", "on 0 62 90"}));
+  QCOMPARE(heard.events.join(", "), QStringLiteral("on 0 60 90, on 0 62 90"));
 
   heard.events.clear();
   input.setChosen({other});
-  QCOMPARE(heard.events, QStringList{"off 0 60"});  // let go of while held
+  QCOMPARE(heard.events.join(", "), QStringLiteral("off 0 60"));  // let go of while held
   QCOMPARE(input.connected(), QList<MidiSource>{other});
   heard.events.clear();
   send(*sender, {0x90, 61, 90});
   send(*otherSender, {0x90, 63, 90});
-  QTRY_COMPARE_WITH_TIMEOUT(heard.events, QStringList{"on 0 63 90"}, 5000);
+  QTRY_COMPARE_WITH_TIMEOUT(heard.events.join(", "), QStringLiteral("on 0 63 90"), 5000);
 
   heard.events.clear();
   input.setChosen({kSender});
-  QCOMPARE(heard.events, (QStringList{"off 0 62", "off 0 63"}));
-  QTRY_VERIFY_WITH_TIMEOUT(connectedOnServer(), 5000);
+  QCOMPARE(heard.events.join(", "), QStringLiteral("off 0 62, off 0 63"));
+  QTRY_VERIFY_WITH_TIMEOUT(connectedOnServer(), 10000);
   heard.events.clear();
   send(*otherSender, {0x90, 65, 90});
   send(*sender, {0x90, 64, 90});
-  QTRY_COMPARE_WITH_TIMEOUT(heard.events, QStringList{"on 0 64 90"}, 5000);
+  QTRY_COMPARE_WITH_TIMEOUT(heard.events.join(", "), QStringLiteral("on 0 64 90"), 5000);
   QTest::qWait(200);  // nothing of the other's arrives late
-  QCOMPARE(heard.events, QStringList{"on 0 64 90"});
+  QCOMPARE(heard.events.join(", "), QStringLiteral("on 0 64 90"));
 }
 
 // The JACK server stops mid-note: the note ends, the source is lost and the reason given; started
@@ -244,16 +247,16 @@ void MidiInputJackTest::serverStoppedAndStartedAgain() {
   auto sender = plugInSender();
   input.lookAtSources();
   input.setChosen({kSender});
-  QTRY_VERIFY_WITH_TIMEOUT(connectedOnServer(), 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(connectedOnServer(), 10000);
   Heard heard(input);
   QSignalSpy lost(&input, &MidiInput::sourceLost);
   QSignalSpy connected(&input, &MidiInput::sourceConnected);
   send(*sender, {0x90, 60, 90});
-  QTRY_COMPARE_WITH_TIMEOUT(heard.events, QStringList{"on 0 60 90"}, 5000);
+  QTRY_COMPARE_WITH_TIMEOUT(heard.events.join(", "), QStringLiteral("on 0 60 90"), 5000);
 
   stopServer();
   QVERIFY(lost.wait(3 * MidiInput::kLookEveryMs));
-  QCOMPARE(heard.events, (QStringList{"on 0 60 90", "off 0 60"}));
+  QCOMPARE(heard.events.join(", "), QStringLiteral("on 0 60 90, off 0 60"));
   QVERIFY2(input.unavailableReason().contains(QLatin1String("No JACK server is running.")),
            qPrintable(input.unavailableReason()));
   sender.reset();
@@ -262,10 +265,10 @@ void MidiInputJackTest::serverStoppedAndStartedAgain() {
   sender = plugInSender();
   QVERIFY(connected.wait(3 * MidiInput::kLookEveryMs));
   QVERIFY(!input.unavailableReason().contains(QLatin1String("JACK")));
-  QTRY_VERIFY_WITH_TIMEOUT(connectedOnServer(), 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(connectedOnServer(), 10000);
   heard.events.clear();
   send(*sender, {0x90, 62, 90});
-  QTRY_COMPARE_WITH_TIMEOUT(heard.events, QStringList{"on 0 62 90"}, 5000);
+  QTRY_COMPARE_WITH_TIMEOUT(heard.events.join(", "), QStringLiteral("on 0 62 90"), 5000);
 }
 
 QTEST_GUILESS_MAIN(MidiInputJackTest)
