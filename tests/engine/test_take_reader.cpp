@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(TakeAnswer)
+
 class TakeReaderTest : public QObject {
   Q_OBJECT
  private slots:
@@ -154,7 +156,6 @@ void TakeReaderTest::answersNameTheirPopUpItems() {
   QCOMPARE(answer.text(false), flats);
 }
 
-Q_DECLARE_METATYPE(TakeAnswer)
 
 QTEST_APPLESS_MAIN(TakeReaderTest)
 #include "test_take_reader.moc"
