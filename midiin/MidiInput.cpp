@@ -31,12 +31,13 @@ struct MidiInput::System {
   // JACK: a client of our own without ports, which asks the server whether it is still there (a
   // client outlives its server without a word, listing the ports it last saw).
   jack_client_t* watcher = nullptr;
-  ~System() {
-    if (watcher) jack_client_close(watcher);
-  }
   bool listerConnected = false;
   QStringList names;                 // the sources at the last look, in RtMidi's order
   QString reason;                    // why it lists nothing, when it cannot answer
+
+  ~System() {
+    if (watcher) jack_client_close(watcher);
+  }
 };
 
 // RtMidi's complaints (a port gone between a look and its opening, a server gone) stay off the
