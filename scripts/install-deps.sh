@@ -4,13 +4,14 @@
 #   scripts/install-deps.sh --tests    also what the tests and screenshots need: Xvfb, a private
 #                                      PulseAudio server for the sound as heard, the validators of
 #                                      the installed desktop files, a spreadsheet that reads the
-#                                      exported CSV back, and what packaging needs
+#                                      exported CSV back, a JACK server for the live MIDI test,
+#                                      and what packaging needs
 #   scripts/install-deps.sh --bench    also what the benchmarks need: Xvfb and PulseAudio
 #   scripts/install-deps.sh --package  also what cpack needs to make the Debian package: dpkg-dev,
 #                                      and `file`, which its dependency scan runs
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libasound2-dev libpulse-dev fluid-soundfont-gm
+packages=(cmake g++ make pkg-config qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libasound2-dev libpulse-dev librtmidi-dev fluid-soundfont-gm
           fonts-dejavu-core fonts-dejavu-extra)
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
   packages+=(xvfb xauth pulseaudio pulseaudio-utils)
@@ -28,6 +29,8 @@ if [ "${1:-}" = "--tests" ]; then
   # Gnumeric's ssconvert reads the exported history back as a spreadsheet does (a program the
   # test runs, never linked).
   packages+=(gnumeric)
+  # The MIDI input test runs its own JACK server on the dummy driver (a program the test runs).
+  packages+=(jackd2)
 fi
 
 missing=()
@@ -40,4 +43,6 @@ sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -qq
+# jackd2 asks whether to raise the real-time limits; the tests need no real-time priority.
+echo 'jackd2 jackd/tweak_rt_limits boolean false' | $sudo debconf-set-selections
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
