@@ -11,7 +11,7 @@ namespace StatisticsLink {
 namespace {
 // The statistics window of the main window's series, made when there is none.
 GraphWindow* statisticsWindow(Window1* main) {
-  return GraphWindow::instance(main->results(), [main](GraphWindow* stats) {
+  return GraphWindow::instance(main->statisticsSeries(), [main](GraphWindow* stats) {
     QObject::connect(stats, &GraphWindow::opened, main, [main, stats] {
       main->setStatsOpen(true);
       if (main->mouseTipsOn()) stats->setMouseTips(true);

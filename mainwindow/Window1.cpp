@@ -33,7 +33,6 @@ Window1::Window1(std::unique_ptr<::NotePlayer> player)
     : notePlayer_(std::move(player)), heldNotes_(std::make_unique<HeldNotes>(*notePlayer_, this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Brenk's Vantelo"));
-  clock = [] { return QDateTime::currentDateTime(); };
 
   content_ = new PictureCanvas(this);
   content_->setFillColor(QColor(0xBE, 0xC0, 0xBC));
@@ -51,6 +50,8 @@ Window1::Window1(std::unique_ptr<::NotePlayer> player)
   buildKeyboard();
   buildAidsArea();
   buildTimers();
+  // Answers from any source show on the answer row as they are judged.
+  connect(&session_, &ExerciseSession::answersChanged, this, &Window1::showAnswers);
   setUpHeldNotes();
   connectMouseTips();
   // The picture buttons open as controls do, before the window's own opening set-up.

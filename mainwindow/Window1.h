@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/CheckRecord.h"
-#include "engine/Judging.h"
-#include "engine/ResultsSeries.h"
-#include "engine/Sequencer.h"
-#include "engine/ToneRow.h"
+#include "engine/ExerciseSession.h"
 #include "sound/NotePlayer.h"
 
 #include <QDateTime>
@@ -46,10 +43,10 @@ class ShapeWidget;
 class StaticTextnums;
 class key;
 
-// The main window: the whole exercise happens here. Its handlers read the controls, let the engine
-// objects (the row, the sequencer, the results) apply the rules, and show the outcome. They are
-// defined by concern in Window1*.cpp: layout, generation, playback, answer row, scoring, modes,
-// note display.
+// The main window: it shows the exercise session and turns the user's presses into calls on it. The
+// session applies the rules and holds the exercise's state; the window's handlers, defined by concern
+// in Window1*.cpp (layout, generation, playback, answer row, scoring, modes, note display), pass
+// presses on and show the outcome.
 class Window1 : public QMainWindow {
   Q_OBJECT
   // The instrument list reads and writes it through its window, by name.
@@ -69,31 +66,24 @@ class Window1 : public QMainWindow {
 
   ~Window1() override;
 
-  // ---- The exercise's state ----
-  // The row, the sequencer and the results are engine objects that tests and other windows
-  // read (and set up) directly; the window's own state is read through the accessors below.
-  ToneRow& row() { return row_; }
-  const ToneRow& row() const { return row_; }
-  Sequencer& sequencer() { return sequencer_; }
-  const Sequencer& sequencer() const { return sequencer_; }
-  ResultsSeries& results() { return results_; }
-  const ResultsSeries& results() const { return results_; }
+  // ---- The exercise ----
+  // The session the window shows, to read; the window alone changes it, as the user's presses ask.
+  const ExerciseSession& session() const { return session_; }
+  // The results series as the statistics window keeps it: it fills and empties it.
+  ResultsSeries& statisticsSeries() { return session_.results(); }
+  // The clock that times the test (read by New and Check) and the source of the rows' random draws.
+  void setClock(ExerciseSession::Clock clock) { session_.setClock(std::move(clock)); }
+  void setRandomSource(ToneRow::RandomSource random) { session_.setRandomSource(std::move(random)); }
+  // Puts a row made elsewhere in place of the one drawn last.
+  void setRow(const ToneRow& row) { session_.setRow(row); }
 
-  int NumInts() const { return NumInts_; }
   int LastNumInts() const { return LastNumInts_; }
-  int Range() const { return Range_; }
   int IntSelTally() const;
   int DotOffset() const { return DotOffset_; }
-  QDateTime TestStart() const { return TestStart_; }
-  bool Dirty() const { return Dirty_; }
-  bool NumIntsDirty() const { return NumIntsDirty_; }
   int Highlight() const { return Highlight_; }
   void setHighlight(int row) { Highlight_ = row; }
   bool StatsOpen() const { return StatsOpen_; }
   void setStatsOpen(bool open) { StatsOpen_ = open; }
-
-  // The clock read by New and Check; tests replace it to control elapsed times.
-  std::function<QDateTime()> clock;
 
   NotePlayer& NotePlayer1() { return *notePlayer_; }
 
@@ -153,7 +143,6 @@ class Window1 : public QMainWindow {
   void ResetButtons();
 
   // ---- Checking and scoring ----
-  void CheckNotes(int from);
   void CheckPractice();
   void ButtonCheck_Action();
   void GetScore();
@@ -269,9 +258,8 @@ class Window1 : public QMainWindow {
 
   // The interval boxes as sizes that may be drawn.
   ToneRow::Sizes tickedSizes() const;
-  // The answer row's pop-ups and marks for the engine, and the marks back onto the tick boxes.
-  Judging::Answers readAnswers() const;
-  void showMarks(const Judging::Answers& answers);
+  // The session's answers and marks onto the answer row's pop-ups and tick boxes.
+  void showAnswers();
   // The check just scored at `now`, with the settings, the row and the answers it was made of.
   CheckRecord checkRecord(const QDateTime& now, const ResultsSeries::Check& scored) const;
   // Lights out, Play ready again: the end of a row, by itself or by Stop.
@@ -385,21 +373,11 @@ class Window1 : public QMainWindow {
 
   std::unique_ptr<::NotePlayer> notePlayer_;
   std::unique_ptr<HeldNotes> heldNotes_;  // after the player: gone before it
-  ToneRow row_;
-  Sequencer sequencer_;
-  ResultsSeries results_;
+  ExerciseSession session_;
 
-  int NumInts_ = 0;
   int LastNumInts_ = 0;
-  int Range_ = 0;
   int Highlight_ = 0;
-  int ScoreTally_ = 0;
   int DotOffset_ = 0;
-  int MinutesRun_ = 0;
-  QDateTime TestStart_;
-  int checksOfRow_ = 0;  // the checks made of the row since New made it
-  bool Dirty_ = false;
-  bool NumIntsDirty_ = false;
   bool StatsOpen_ = false;
   int instrument_ = 1;  // the General MIDI program playing, as the instrument list chose it
 

@@ -19,7 +19,7 @@
 #include <optional>
 
 void Window1::EnableGuesses() {
-  const int n = NumInts_;
+  const int n = session_.NumInts();
   const int s = LastNumInts_;
   if (n < s) {
     for (int i = s - 1; i >= n; --i) {
@@ -38,7 +38,7 @@ void Window1::EnableGuesses() {
       NoteMenu(i)->show();
       Separator1(i)->show();
       GroupBox5->resize(65 * i + 25, GroupBox5->height());
-      if (!RadioTest->isChecked()) {
+      if (!session_.inTest()) {
         IntBox(i - 1)->show();
         NoteBox(i)->show();
       }
@@ -52,42 +52,32 @@ void Window1::NoteMenu_Open(int index) {
   NoteMenu(index)->addItems(Vocabulary::noteNamesFlat());
 }
 
-Judging::Answers Window1::readAnswers() const {
-  Judging::Answers answers;
+void Window1::showAnswers() {
+  const Judging::Answers& answers = session_.answers();
   for (int k = 0; k < 10; ++k) {
-    answers.interval[k] = ConvertBackInterval(IntMenu(k)->currentText());
-    answers.intervalRight[k] = IntBox(k)->isChecked();
+    IntMenu(k)->setCurrentIndex(Vocabulary::intervalMenuIndex(answers.interval[k]));
+    IntBox(k)->setChecked(answers.intervalRight[k]);
   }
   for (int c = 0; c <= 10; ++c) {
-    answers.note[c] = NoteMenu(c)->currentIndex();
-    answers.noteRight[c] = NoteBox(c)->isChecked();
+    NoteMenu(c)->setCurrentIndex(answers.note[c]);
+    NoteBox(c)->setChecked(answers.noteRight[c]);
   }
-  return answers;
-}
-
-void Window1::showMarks(const Judging::Answers& answers) {
-  for (int k = 0; k < 10; ++k) IntBox(k)->setChecked(answers.intervalRight[k]);
-  for (int c = 1; c <= 10; ++c) NoteBox(c)->setChecked(answers.noteRight[c]);
 }
 
 void Window1::IntMenu_Change(int index) {
-  Dirty_ = true;
-  Judging::Answers answers = readAnswers();
-  Judging::intervalChosen(answers, NumInts_, index, row_.NOffset[index + 1]);
-  showMarks(answers);
-  if (RadioTest->isChecked()) CheckPractice();
+  session_.answerInterval(index, ConvertBackInterval(IntMenu(index)->currentText()));
+  if (session_.inTest()) CheckPractice();
 }
 
 void Window1::NoteMenu_Change(int index) {
-  Dirty_ = true;
-  CheckNotes(index);
-  if (RadioTest->isChecked()) CheckPractice();
+  session_.answerNote(index, NoteMenu(index)->currentIndex());
+  if (session_.inTest()) CheckPractice();
 }
 
 bool Window1::IntBox_MouseDown(int index) {
   // The chosen interval sounds from the true note before it, where it leads to a pitch at all.
-  if (RadioPractice->isChecked())
-    if (const std::optional<int> pitch = row_.pitchAfter(index, ConvertBackInterval(IntMenu(index)->currentText())))
+  if (session_.inPractice())
+    if (const std::optional<int> pitch = session_.row().pitchAfter(index, session_.answers().interval[index]))
       holdNote(IntBox(index), *pitch);
   return true;
 }
@@ -96,18 +86,7 @@ void Window1::IntBox_MouseUp(int index) { heldNotes_->release(IntBox(index)); }
 
 bool Window1::NoteBox_MouseDown(int) { return true; }
 
-void Window1::ClearBoxes() {
-  const int n = NumInts_;
-  for (int k = 0; k < n; ++k) {
-    IntBox(k)->setChecked(false);
-    IntMenu(k)->setCurrentIndex(Vocabulary::kNoIntervalIndex);
-    NoteMenu(k)->setCurrentIndex(0);
-    NoteBox(k)->setChecked(false);
-  }
-  NoteMenu(n)->setCurrentIndex(0);
-  NoteBox(n)->setChecked(false);
-  Dirty_ = false;
-}
+void Window1::ClearBoxes() { session_.clearAnswers(); }
 
 void Window1::ResetButtons() {
   ButtonStop->click();
@@ -115,5 +94,5 @@ void Window1::ResetButtons() {
   setDefaultButton(ButtonNew, true);
   ButtonNew->setEnabled(true);
   StaticText3->setText(QString());
-  if (Dirty_) ClearBoxes();
+  if (session_.Dirty()) ClearBoxes();
 }

@@ -32,25 +32,12 @@ int Window1::IntSelTally() const {
   return static_cast<int>(std::count(ticked.begin(), ticked.end(), true));
 }
 
-int Window1::PickRnd() { return row_.PickRnd(tickedSizes()); }
+int Window1::PickRnd() { return session_.row().PickRnd(tickedSizes()); }
 
 void Window1::NewRow() {
   silenceRow();
-  TestStart_ = clock();
-  checksOfRow_ = 0;
-  row_.generate(tickedSizes(), NumInts_, Range_, BoxIntStartC->isChecked());
-  StaticText3->setText(row_.cheatText());
-
-  for (int k = 0; k < 10; ++k) {
-    IntBox(k)->setChecked(false);
-    IntMenu(k)->setCurrentIndex(Vocabulary::kNoIntervalIndex);
-  }
-  for (int k = 1; k <= 10; ++k) {
-    NoteBox(k)->setChecked(false);
-    NoteMenu(k)->setCurrentIndex(0);
-  }
-  NoteMenu(0)->setCurrentIndex(Vocabulary::noteMenuIndex(row_.ActualNote[1]));
-  Dirty_ = false;  // the new row's answers are untouched: a settings change keeps its given first note
+  session_.newRow(tickedSizes());  // the answer row follows the session's cleared answers
+  StaticText3->setText(session_.row().cheatText());
   StaticScore->setText(QStringLiteral("---%"));
   StaticTestTime->setText(QString());
 }
@@ -65,29 +52,25 @@ void Window1::ButtonNew_Action() {
   ButtonStop->click();
   ButtonPlay->setEnabled(true);
   setDefaultButton(ButtonPlay, true);
-  NumIntsDirty_ = true;
   NewRow();
-  if (RadioTest->isChecked()) ButtonCheck->setEnabled(true);
+  if (session_.inTest()) ButtonCheck->setEnabled(true);
   IntMenu(0)->setFocus(Qt::OtherFocusReason);  // the first answer to give
 }
 
 void Window1::SliderInt_ValueChanged() {
-  if (NumIntsDirty_) {
-    ResetButtons();
-    NumIntsDirty_ = false;
-  }
-  NumInts_ = SliderInt->value();
+  if (session_.takeNumIntsDirty()) ResetButtons();
+  session_.setNumInts(SliderInt->value());
   EnableGuesses();
 }
 
 void Window1::SliderRange_ValueChanged() {
   ResetButtons();
-  Range_ = SliderRange->value();
+  session_.setRange(SliderRange->value());
 }
 
 void Window1::BoxIntStartC_Action() {
   ResetButtons();
-  row_.startOnCChanged(BoxIntStartC->isChecked());
+  session_.setStartOnC(BoxIntStartC->isChecked());
 }
 
 void Window1::ButtonAll_Action() {

@@ -25,7 +25,7 @@ constexpr QRect kFrameArea{34, 418, 679, 86};
 
 bool Window1::Canvas2_MouseDown(int, int) {
   // Outside Test mode the picture declines the press, which goes on to the key beneath.
-  if (!RadioTest->isChecked()) return false;
+  if (!session_.inTest()) return false;
   StaticText43->show();
   return true;
 }
@@ -38,7 +38,7 @@ QWidget* Window1::keyUnderKeyboard(QPoint canvasPoint) const {
 }
 
 bool Window1::key_MouseDown(int index) {
-  if (RadioPractice->isChecked()) {
+  if (session_.inPractice()) {
     RoundRectangle2->show();
     const int left = DrawGDot(index);  // sets the marker's top and size first
     RoundRectangle2->move(left, RoundRectangle2->y());

@@ -19,10 +19,7 @@
 
 void Window1::RadioTest_Action() {
   heldNotes_->releaseAll();
-  if (NumIntsDirty_) {
-    ResetButtons();
-    NumIntsDirty_ = false;
-  }
+  if (session_.takeNumIntsDirty()) ResetButtons();
   ButtonCheck->setEnabled(true);
   StaticScore->setEnabled(true);
   StaticText13->setEnabled(true);
@@ -32,11 +29,11 @@ void Window1::RadioTest_Action() {
     item->setEnabled(true);
   RoundRectangle4->setFill(QColor(0xEA, 0xEA, 0xEA));
   for (QWidget* item : std::initializer_list<QWidget*>{StaticText15, StaticAvTime, StaticAvScore}) item->setEnabled(true);
-  for (int i = 1; i <= NumInts_; ++i) {
+  for (int i = 1; i <= session_.NumInts(); ++i) {
     IntBox(i - 1)->hide();
     NoteBox(i)->hide();
   }
-  results_.restart();
+  session_.setMode(ExerciseSession::Mode::Test);
   content_->setBackdrop(Pictures::NewBackground7());
   content_->setFillColor(QColor(0xC1, 0xC8, 0xE5));
   setWindowHeight(533);
@@ -44,7 +41,7 @@ void Window1::RadioTest_Action() {
 
 void Window1::RadioPractice_Action() {
   heldNotes_->releaseAll();
-  results_.restart();
+  session_.setMode(ExerciseSession::Mode::Practice);
   for (QWidget* item : std::initializer_list<QWidget*>{GroupAvScore, StaticTestTime, GroupAvTime, StaticText14, GroupTestTime})
     item->setEnabled(false);
   RoundRectangle4->setFill(QColor(0xCE, 0xCE, 0xCE));
@@ -58,7 +55,7 @@ void Window1::RadioPractice_Action() {
   content_->setBackdrop(Pictures::NewBackground6());
   content_->setFillColor(QColor(0xBE, 0xC0, 0xBC));
   setWindowHeight(680);
-  for (int i = 1; i <= NumInts_; ++i) {
+  for (int i = 1; i <= session_.NumInts(); ++i) {
     IntBox(i - 1)->show();
     NoteBox(i)->show();
   }

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 
 int Window1::DrawDot(int n) {
-  DotOffset_ = row_.displayOffset(RadioStartOnC->isChecked());
+  DotOffset_ = session_.row().displayOffset(RadioStartOnC->isChecked());
   const int m = n + DotOffset_;
   Oval1->move(Oval1->x(), KeyboardGeometry::dotTop(m));
   return KeyboardGeometry::dotLeft(m);
@@ -26,11 +26,12 @@ void Window1::showDotFor(int n) {
   Oval1->show();
 }
 
-void Window1::InputFocus() { NoteLight(sequencer_.lastPosition() - 1)->setChecked(true); }
+void Window1::InputFocus() { NoteLight(session_.sequencer().lastPosition() - 1)->setChecked(true); }
 
 void Window1::NoteLight_MouseDown(int index) {
   // Only a column that holds a note of the row plays; one shown since, without a new row, is silent.
-  if (RadioPractice->isChecked() && row_.hasNote(index)) holdNote(NoteLight(index), row_.ActualNote[index + 1]);
+  const ToneRow& row = session_.row();
+  if (session_.inPractice() && row.hasNote(index)) holdNote(NoteLight(index), row.ActualNote[index + 1]);
 }
 
 void Window1::NoteLight_MouseUp(int index) { heldNotes_->release(NoteLight(index)); }

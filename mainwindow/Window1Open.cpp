@@ -15,7 +15,7 @@ void Window1::Open() {
   LastNumInts_ = 1;
   selectRadio(ButtonAll);
   SliderRange->setValue(12);
-  Range_ = 12;
+  session_.setRange(12);
   SliderInt->setValue(4);
   SliderInt->setValue(4);
   SliderTempo->setValue(2100);

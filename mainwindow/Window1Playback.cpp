@@ -17,16 +17,16 @@
 #include <algorithm>
 
 void Window1::ButtonPlay_Action() {
-  if (RadioTest->isChecked()) CheckPractice();
+  if (session_.inTest()) CheckPractice();
   silenceRow();
-  sequencer_.start(notePlayer_->nowMs() + kRowLeadMs);
+  session_.sequencer().start(notePlayer_->nowMs() + kRowLeadMs);
   setDefaultButton(ButtonPlay, false);
   ButtonPlay->setEnabled(false);
   ButtonStop->setEnabled(true);
   setDefaultButton(ButtonStop, true);
   TRowEndTimer->stop();
   // The first note is scheduled here; every tick then schedules the next one.
-  const Sequencer::ScheduledNote first = sequencer_.nextStart(row_, NumInts_);
+  const Sequencer::ScheduledNote first = session_.sequencer().nextStart(session_.row(), session_.NumInts());
   scheduleRowNote(first.note, first.velocity, first.atMs);
   TimerWork();
 }
@@ -34,7 +34,7 @@ void Window1::ButtonPlay_Action() {
 void Window1::TRowTimer_Action() { TimerWork(); }
 
 void Window1::TimerWork() {
-  const Sequencer::Step step = sequencer_.tick(row_, NumInts_);
+  const Sequencer::Step step = session_.sequencer().tick(session_.row(), session_.NumInts());
   Oval1->hide();
   showDotFor(step.note);
   InputFocus();
@@ -42,15 +42,15 @@ void Window1::TimerWork() {
 }
 
 void Window1::scheduleNextTick() {
-  for (const Sequencer::ScheduledNote& note : sequencer_.afterTick(row_, NumInts_))
+  for (const Sequencer::ScheduledNote& note : session_.sequencer().afterTick(session_.row(), session_.NumInts()))
     scheduleRowNote(note.note, note.velocity, note.atMs);
   armTickTimer();
 }
 
 void Window1::armTickTimer() {
-  QTimer* timer = sequencer_.state() == Sequencer::State::Ending ? TRowEndTimer : TRowTimer;
+  QTimer* timer = session_.sequencer().state() == Sequencer::State::Ending ? TRowEndTimer : TRowTimer;
   (timer == TRowTimer ? TRowEndTimer : TRowTimer)->stop();
-  const std::int64_t wait = sequencer_.nextAtMs() - notePlayer_->nowMs();
+  const std::int64_t wait = session_.sequencer().nextAtMs() - notePlayer_->nowMs();
   timer->start(static_cast<int>(std::clamp<std::int64_t>(wait, 0, 60000)));
 }
 
@@ -78,7 +78,7 @@ void Window1::returnToIdle() {
 }
 
 void Window1::TRowEndTimer_Action() {
-  sequencer_.stop();
+  session_.sequencer().stop();
   returnToIdle();
   silenceRow();
   Oval1->hide();
@@ -89,7 +89,7 @@ void Window1::stopPlayback() { ButtonStop->click(); }
 void Window1::ButtonStop_Action() {
   TRowTimer->stop();
   TRowEndTimer->stop();
-  sequencer_.stop();
+  session_.sequencer().stop();
   returnToIdle();
   silenceRow();
   Oval1->hide();
@@ -100,9 +100,9 @@ void Window1::SliderTempo_ValueChanged() {
   const int period = Tempo::periodMs(SliderTempo->value());
   StaticText1->setText(QString::number(Tempo::beatsPerMinute(period)));
   const std::int64_t now = notePlayer_->nowMs();
-  const bool tickDue = now >= sequencer_.nextAtMs();
-  sequencer_.setPeriod(period, now);
-  if (!sequencer_.sounding() || tickDue) return;
+  const bool tickDue = now >= session_.sequencer().nextAtMs();
+  session_.sequencer().setPeriod(period, now);
+  if (!session_.sequencer().sounding() || tickDue) return;
   // The next tick moves with the tempo: its scheduled sound goes with it.
   notePlayer_->cancelScheduled();
   scheduleNextTick();
@@ -110,10 +110,10 @@ void Window1::SliderTempo_ValueChanged() {
 
 void Window1::SliderRepeat_ValueChanged() {
   silenceRow();
-  sequencer_.setRepeat(SliderRepeat->value());
+  session_.sequencer().setRepeat(SliderRepeat->value());
   // A playing row starts again from its first note at the next tick.
-  if (sequencer_.state() == Sequencer::State::Playing) {
-    const Sequencer::ScheduledNote next = sequencer_.nextStart(row_, NumInts_);
+  if (session_.sequencer().state() == Sequencer::State::Playing) {
+    const Sequencer::ScheduledNote next = session_.sequencer().nextStart(session_.row(), session_.NumInts());
     scheduleRowNote(next.note, next.velocity, next.atMs);
   }
 }

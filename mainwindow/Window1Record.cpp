@@ -23,20 +23,21 @@ CheckRecord Window1::checkRecord(const QDateTime& now, const ResultsSeries::Chec
   record.localDay = now.toLocalTime().date();
 
   record.tickedSizes = tickedSizes();
-  record.intervals = NumInts_;
-  record.range = Range_;
+  const int n = session_.NumInts();
+  record.intervals = n;
+  record.range = session_.Range();
   record.tempo = Tempo::beatsPerMinute(Tempo::periodMs(SliderTempo->value()));
   record.repeats = SliderRepeat->value();
   record.instrument = instrument_;
   record.sharps = ShFlButton1->State() == 1;
-  record.startOnC = BoxIntStartC->isChecked();
+  record.startOnC = session_.startOnC();
 
   // The row as it was judged: the intervals the answers were scored against.
-  const int n = NumInts_;
-  record.firstNote = row_.ActualNote[1];
-  for (int k = 1; k <= n; ++k) record.rowIntervals.push_back(row_.NOffset[std::size_t(k)]);
+  const ToneRow& row = session_.row();
+  record.firstNote = row.ActualNote[1];
+  for (int k = 1; k <= n; ++k) record.rowIntervals.push_back(row.NOffset[std::size_t(k)]);
 
-  const Judging::Answers answers = readAnswers();
+  const Judging::Answers& answers = session_.answers();
   for (int k = 0; k < n; ++k) {
     record.intervalAnswers.push_back(answers.interval[std::size_t(k)]);
     record.intervalRight.push_back(answers.intervalRight[std::size_t(k)]);
@@ -49,6 +50,6 @@ CheckRecord Window1::checkRecord(const QDateTime& now, const ResultsSeries::Chec
   record.score = scored.score;
   record.secondsTo100 = scored.secondsTo100;
   // The row is the one New made last: its first check is what was heard, the later ones follow mending.
-  record.checkOfRow = checksOfRow_;
+  record.checkOfRow = session_.checksOfRow();
   return record;
 }

@@ -9,23 +9,19 @@
 #include <QLabel>
 #include <QPushButton>
 
-void Window1::CheckNotes(int from) {
-  Judging::Answers answers = readAnswers();
-  Judging::CheckNotes(answers, NumInts_, from);
-  showMarks(answers);
-}
-
 void Window1::CheckPractice() {
-  const int n = NumInts_;
+  // Test mode shows the marks that are ticked, and hides the others.
+  const Judging::Answers& marks = session_.answers();
+  const int n = session_.NumInts();
   for (int i = 0; i < n; ++i) {
-    if (!IntBox(i)->isChecked()) IntBox(i)->hide();
-    if (i > 0 && !NoteBox(i)->isChecked()) NoteBox(i)->hide();
+    if (!marks.intervalRight[i]) IntBox(i)->hide();
+    if (i > 0 && !marks.noteRight[i]) NoteBox(i)->hide();
   }
-  if (!NoteBox(n)->isChecked()) NoteBox(n)->hide();
+  if (!marks.noteRight[n]) NoteBox(n)->hide();
 }
 
 void Window1::ButtonCheck_Action() {
-  for (int i = 1; i <= NumInts_; ++i) {
+  for (int i = 1; i <= session_.NumInts(); ++i) {
     IntBox(i - 1)->show();
     NoteBox(i)->show();
   }
@@ -33,10 +29,8 @@ void Window1::ButtonCheck_Action() {
 }
 
 void Window1::GetScore() {
-  const QDateTime now = clock();
-  ScoreTally_ = Judging::rightAnswers(readAnswers(), NumInts_);
-  const ResultsSeries::Check check =
-      results_.record(ScoreTally_, Judging::possibleAnswers(NumInts_), TestStart_.toSecsSinceEpoch(), now.toSecsSinceEpoch());
+  const ExerciseSession::Scored scored = session_.check();
+  const ResultsSeries::Check& check = scored.check;
   StaticScore->setText(QString::number(Scoring::roundHalfUp(check.score)) + QStringLiteral("%"));
   StaticAvScore->setText(QString::number(Scoring::roundHalfUp(check.averageScore)) + QStringLiteral("%"));
   if (check.secondsTo100) {
@@ -47,13 +41,11 @@ void Window1::GetScore() {
 
   PushStats->show();
   if (StatsOpen_) emit resultsChanged();
-  ++checksOfRow_;
-  emit checkRecorded(checkRecord(now, check));
+  emit checkRecorded(checkRecord(scored.at, check));
 }
 
 QString Window1::FormatSec(int s) const { return Scoring::formatSec(s); }
 
 void Window1::TimerMinutes_Action() {
-  ++MinutesRun_;
-  StaticMinutes->setText(Scoring::runningTimeText(MinutesRun_));
+  StaticMinutes->setText(Scoring::runningTimeText(session_.minuteElapsed()));
 }

@@ -257,7 +257,7 @@ void dropoutsUnder(Window1* w, const Load& load) {
   control<QSlider>(w, "SliderTempo")->setValue(3100 - 60000 / kBpm);
   control<QPushButton>(w, "ButtonNew")->click();
   const double periodMs = 60000.0 / kBpm;
-  const std::vector<int> notes = HeardRow::playedOrder(w->row(), 10, kRepeat);
+  const std::vector<int> notes = HeardRow::playedOrder(w->session().row(), 10, kRepeat);
   const long long refFrom = recorder->frames();
   QString error;
   if (!PlainFluidSynth::play(kChurchOrgan, int(periodMs), notes, &error))

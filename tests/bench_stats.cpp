@@ -104,7 +104,7 @@ int main(int argc, char* argv[]) {
   main->selectRadio(control<QRadioButton>(main, "RadioTest"));
   control<QPushButton>(main, "ButtonNew")->click();
   control<QPushButton>(main, "ButtonCheck")->click();
-  main->results().FillGraph();
+  main->statisticsSeries().FillGraph();
 
   GraphPaints paints;
   app.installEventFilter(&paints);

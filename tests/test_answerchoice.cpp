@@ -53,7 +53,7 @@ void AnswerChoiceTest::rePickingTheShownItemIsNoAnswer() {
   const int shown = menu->currentIndex();
   pick(menu, 0);
   QCOMPARE(menu->currentIndex(), shown);
-  QVERIFY(!w->Dirty());
+  QVERIFY(!w->session().Dirty());
   // A settings change then finds the row untouched and keeps the given first note.
   control<QCheckBox>(w, "BoxIntStartC")->click();
   QCOMPARE(noteMenu(w, 0)->currentIndex(), firstNote);
@@ -67,8 +67,8 @@ void AnswerChoiceTest::aChangedChoiceIsAnAnswer() {
   // Down from "----" to "-m2": judged at once.
   pick(intMenu(w, 0), 1);
   QCOMPARE(intMenu(w, 0)->currentText(), QString("-m2"));
-  QVERIFY(w->Dirty());
-  QCOMPARE(intBox(w, 0)->isChecked(), w->row().NOffset[1] == -1);
+  QVERIFY(w->session().Dirty());
+  QCOMPARE(intBox(w, 0)->isChecked(), w->session().row().NOffset[1] == -1);
   control<QCheckBox>(w, "BoxIntStartC")->click();  // the touched row is cleared, first note and all
   QCOMPARE(intMenu(w, 0)->currentIndex(), Vocabulary::kNoIntervalIndex);
   QCOMPARE(noteMenu(w, 0)->currentText(), QString("--"));

@@ -37,7 +37,7 @@ struct RowState {
   QList<int> menus;
 
   explicit RowState(Window1* w)
-      : notes(w->row().ActualNote), offsets(w->row().NOffset), cheat(control<QLabel>(w, "StaticText3")->text()),
+      : notes(w->session().row().ActualNote), offsets(w->session().row().NOffset), cheat(control<QLabel>(w, "StaticText3")->text()),
         playEnabled(control<QPushButton>(w, "ButtonPlay")->isEnabled()),
         playDefault(control<QPushButton>(w, "ButtonPlay")->isDefault()),
         newDefault(control<QPushButton>(w, "ButtonNew")->isDefault()) {

@@ -39,8 +39,8 @@ void GenerationTest::rowFollowsTheSettingsAndShowsItsCheatText() {
   control<QCheckBox>(w, "BoxIntStartC")->setChecked(true);
   f.pressNew();
   // Octaves only, within an octave of middle C, from middle C: the row can only alternate.
-  QCOMPARE(w->row().intervals(), 5);
-  QCOMPARE(QList<int>(w->row().ActualNote.begin() + 1, w->row().ActualNote.begin() + 7), (QList<int>{60, 72, 60, 72, 60, 72}));
+  QCOMPARE(w->session().row().intervals(), 5);
+  QCOMPARE(QList<int>(w->session().row().ActualNote.begin() + 1, w->session().row().ActualNote.begin() + 7), (QList<int>{60, 72, 60, 72, 60, 72}));
   QCOMPARE(control<QLabel>(w, "StaticText3")->text(), QString("+P8  -P8  +P8  -P8  +P8  "));
   QCOMPARE(noteMenu(w, 0)->currentText(), QString("C"));
 }
@@ -62,7 +62,7 @@ void GenerationTest::rowResetsTheAnswerRowAndGivesTheFirstNote() {
   QVERIFY(control<QPushButton>(w, "ButtonPlay")->isEnabled());
   QVERIFY(control<QPushButton>(w, "ButtonPlay")->isDefault());
   QVERIFY(!control<QPushButton>(w, "ButtonNew")->isDefault());
-  QVERIFY(w->NumIntsDirty());
+  QVERIFY(w->session().NumIntsDirty());
 }
 
 void GenerationTest::startOnCHoldsTheRowOnMiddleC() {
@@ -70,15 +70,15 @@ void GenerationTest::startOnCHoldsTheRowOnMiddleC() {
   Window1* w = f.w;
   f.script({0.9});  // a start of +10
   f.pressNew();
-  const auto before = w->row().ActualNote;
+  const auto before = w->session().row().ActualNote;
   control<QCheckBox>(w, "BoxIntStartC")->setChecked(true);
-  QCOMPARE(w->row().NOffset[0], 0);
-  QCOMPARE(w->row().StartOnC, 10);
-  QCOMPARE(w->row().ActualNote, before);  // the row itself waits for New
+  QCOMPARE(w->session().row().NOffset[0], 0);
+  QCOMPARE(w->session().row().StartOnC, 10);
+  QCOMPARE(w->session().row().ActualNote, before);  // the row itself waits for New
   QVERIFY(!control<QPushButton>(w, "ButtonPlay")->isEnabled());
   for (int i = 0; i < 20; ++i) {
     f.pressNew();
-    QCOMPARE(w->row().ActualNote[1], 60);
+    QCOMPARE(w->session().row().ActualNote[1], 60);
     QCOMPARE(noteMenu(w, 0)->currentText(), QString("C"));
   }
 }
@@ -142,12 +142,12 @@ void GenerationTest::newWithNoIntervalChangesNothing() {
   Window1* w = f.w;
   intMenu(w, 1)->choose(4);
   control<QRadioButton>(w, "ButtonNone")->click();
-  const auto row = w->row().ActualNote;
-  const QDateTime start = w->TestStart();
+  const auto row = w->session().row().ActualNote;
+  const QDateTime start = w->session().TestStart();
   QVERIFY(!control<QPushButton>(w, "ButtonPlay")->isEnabled());
   f.pressNew();
-  QCOMPARE(w->row().ActualNote, row);
-  QCOMPARE(w->TestStart(), start);
+  QCOMPARE(w->session().row().ActualNote, row);
+  QCOMPARE(w->session().TestStart(), start);
   QVERIFY(!control<QPushButton>(w, "ButtonPlay")->isEnabled());
   QVERIFY(control<QPushButton>(w, "ButtonNew")->isDefault());
   QCOMPARE(w->PickRnd(), 0);
@@ -189,18 +189,18 @@ void GenerationTest::intervalCountInvalidatesOnceAfterNew() {
   Window1* w = f.w;
   intMenu(w, 0)->choose(2);
   control<QSlider>(w, "SliderInt")->setValue(6);
-  QVERIFY(!w->NumIntsDirty());
+  QVERIFY(!w->session().NumIntsDirty());
   QCOMPARE(intMenu(w, 0)->currentIndex(), 12);  // the touched answers were cleared
   QVERIFY(intMenu(w, 5)->isVisibleTo(w));
   intMenu(w, 1)->choose(2);
   control<QSlider>(w, "SliderInt")->setValue(3);
   QCOMPARE(intMenu(w, 1)->currentIndex(), 2);  // no second invalidation
   QVERIFY(!intMenu(w, 3)->isVisibleTo(w));
-  QCOMPARE(w->NumInts(), 3);
+  QCOMPARE(w->session().NumInts(), 3);
   QVERIFY(!control<QPushButton>(w, "ButtonPlay")->isEnabled());
   f.pressNew();
   QVERIFY(control<QPushButton>(w, "ButtonPlay")->isEnabled());
-  QVERIFY(w->NumIntsDirty());
+  QVERIFY(w->session().NumIntsDirty());
 }
 
 void GenerationTest::invalidationClearsAnswersOnlyWhenTouched() {
@@ -214,7 +214,7 @@ void GenerationTest::invalidationClearsAnswersOnlyWhenTouched() {
   control<QSlider>(w, "SliderRange")->setValue(20);
   QCOMPARE(noteMenu(w, 0)->currentIndex(), 0);  // touched: every shown pop-up cleared
   QCOMPARE(noteMenu(w, 1)->currentIndex(), 0);
-  QVERIFY(!w->Dirty());
+  QVERIFY(!w->session().Dirty());
 }
 
 void GenerationTest::newRowStartsUntouched() {
@@ -222,7 +222,7 @@ void GenerationTest::newRowStartsUntouched() {
   Window1* w = f.w;
   noteMenu(w, 1)->choose(3);  // an answer in the row before
   f.pressNew();
-  QVERIFY(!w->Dirty());
+  QVERIFY(!w->session().Dirty());
   const QString firstNote = noteMenu(w, 0)->currentText();
   QSlider* intervals = control<QSlider>(w, "SliderInt");
   intervals->setValue(intervals->value() + 2);  // widening the untouched new row

@@ -26,9 +26,9 @@ namespace {
 // pop-up names the fourth.
 void sameRowEveryTime(WindowFixture& f) {
   f.tickOnly({5});
-  f.w->row().setRandomSource([] { return 0.7; });
+  f.w->setRandomSource([] { return 0.7; });
   f.pressNew();
-  intMenu(f.w, 0)->choose(12 - f.w->row().NOffset[1]);
+  intMenu(f.w, 0)->choose(12 - f.w->session().row().NOffset[1]);
 }
 
 int keyOf(int note) { return note - 24; }
@@ -143,7 +143,7 @@ void HeldNotesTest::interruptionEndsTheHeldNote() {
   QVERIFY(f.showActive());
   control<QCheckBox>(w, "BoxShow")->click();  // the dot is seen
   sameRowEveryTime(f);
-  const int note = w->row().ActualNote[2];
+  const int note = w->session().row().ActualNote[2];
   Interruption interrupt(f, interruption);
   interrupt.prepare();
 
@@ -177,7 +177,7 @@ void HeldNotesTest::twoPressesOfOnePitchEndOneByOne() {
   Window1* w = f.w;
   QVERIFY(f.showActive());
   sameRowEveryTime(f);
-  const int note = w->row().ActualNote[2];
+  const int note = w->session().row().ActualNote[2];
   intMenu(w, 0)->setFocus();
   QTest::keyPress(intMenu(w, 0), Qt::Key_Return, Qt::ControlModifier);
   press(w, "key", note);
@@ -202,7 +202,7 @@ void HeldNotesTest::aSecondPressOfAHeldControlEndsItsFirstHold() {
   Window1* w = f.w;
   QVERIFY(f.showActive());
   sameRowEveryTime(f);
-  const int note = w->row().ActualNote[2];
+  const int note = w->session().row().ActualNote[2];
   press(w, pressOn, note);
   press(w, pressOn, note);
   QCOMPARE(f.player->sounding(), QList<int>{note});
@@ -232,7 +232,7 @@ void HeldNotesTest::closingWhileCtrlReturnHoldsAMarkSilencesIt() {
   w->show();
   w->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(w));
-  intMenu(w, 0)->choose(12 - w->row().NOffset[1]);
+  intMenu(w, 0)->choose(12 - w->session().row().NOffset[1]);
   intMenu(w, 0)->setFocus();
   QTest::keyPress(intMenu(w, 0), Qt::Key_Return, Qt::ControlModifier);
   QCOMPARE(player->sounding().size(), 1);

@@ -81,7 +81,7 @@ void HiDpiTest::windowsShowThePicturesForTheirRatio() {
     shows = control<PictureCanvas>(f.w, window == "main" ? "content" : "Canvas2");
     picture = window == "main" ? Pictures::NewBackground6() : Pictures::Keyboard3();
   } else if (window == "stats") {
-    GraphWindow* stats = GraphWindow::instance(f.w->results());
+    GraphWindow* stats = GraphWindow::instance(f.w->statisticsSeries());
     stats->show();
     extra = stats;
     shows = stats->centralWidget();
@@ -111,8 +111,8 @@ void HiDpiTest::windowsShowThePicturesForTheirRatio() {
 void HiDpiTest::statisticsTextsAreSharp() {
   if (ratio_ == 1) QSKIP("at ratio 1 the graph is one image, as the statistics graph tests check it");
   WindowFixture f;
-  f.w->results().FillGraph();
-  GraphWindow* stats = GraphWindow::instance(f.w->results());
+  f.w->statisticsSeries().FillGraph();
+  GraphWindow* stats = GraphWindow::instance(f.w->statisticsSeries());
   stats->show();
   QVERIFY(QTest::qWaitForWindowExposed(stats));
   auto* graph = control<::GraphCanvas>(stats, "GraphCanvas(0)");

@@ -176,7 +176,7 @@ void KeyboardTest::lightsInBothModes() {
   // A press on a light replays its note in Practice only, and never lights it.
   f.player->clear();
   QTest::mousePress(noteLight(w, 2), Qt::LeftButton);
-  QCOMPARE(f.player->sounding(), test ? QList<int>() : QList<int>{w->row().ActualNote[3]});
+  QCOMPARE(f.player->sounding(), test ? QList<int>() : QList<int>{w->session().row().ActualNote[3]});
   QVERIFY(!noteLight(w, 2)->isChecked());
   QTest::mouseRelease(noteLight(w, 2), Qt::LeftButton);
   QCOMPARE(f.player->sounding(), QList<int>());
@@ -193,7 +193,9 @@ void KeyboardTest::showNotesFrameDotAndChoices() {
   QCOMPARE(bluePixels(content->grab().toImage(), kFramePoints), 0);
 
   // With Show Notes off a light still plays its note, and no dot is seen.
-  w->row().ActualNote[1] = 60;
+  ToneRow onMiddleC = w->session().row();
+  onMiddleC.ActualNote[1] = 60;
+  w->setRow(onMiddleC);
   QTest::mousePress(noteLight(w, 0), Qt::LeftButton);
   QCOMPARE(f.player->sounding(), QList<int>{60});
   QCOMPARE(bluePixels(content->grab().toImage(), {{370, 487}, {375, 492}}), 0);
@@ -246,9 +248,11 @@ void KeyboardTest::dotMarksTheNoteOfALight() {
   Window1* w = f.w;
   control<QCheckBox>(w, "BoxShow")->click();
   control<QRadioButton>(w, startOnC ? "RadioStartOnC" : "RadioActualPitch")->click();
-  w->row().NOffset[0] = firstNoteFromC;
-  w->row().ActualNote[1] = 60 + firstNoteFromC;
-  w->row().ActualNote[2] = note;
+  ToneRow row = w->session().row();
+  row.NOffset[0] = firstNoteFromC;
+  row.ActualNote[1] = 60 + firstNoteFromC;
+  row.ActualNote[2] = note;
+  w->setRow(row);
   QTest::mousePress(noteLight(w, 1), Qt::LeftButton);
   QCOMPARE(f.player->sounding(), QList<int>{note});  // the dot moves, the pitch does not
   QVERIFY(control<ShapeWidget>(w, "Oval1")->isVisibleTo(w));

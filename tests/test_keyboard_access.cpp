@@ -78,9 +78,9 @@ bool clickOpenAndClose(AnswerMenu* menu, const QString& closing, const QString& 
 }
 
 // The interval code and the note name that are right for the window's row.
-QString rightInterval(Window1* w, int k) { return Vocabulary::convertInterval(w->row().NOffset[k + 1]); }
+QString rightInterval(Window1* w, int k) { return Vocabulary::convertInterval(w->session().row().NOffset[k + 1]); }
 QString rightNote(Window1* w, int c) {
-  return Vocabulary::noteNamesFlat().at(Vocabulary::noteMenuIndex(w->row().ActualNote[c + 1]));
+  return Vocabulary::noteNamesFlat().at(Vocabulary::noteMenuIndex(w->session().row().ActualNote[c + 1]));
 }
 
 }  // namespace
@@ -197,7 +197,7 @@ void KeyboardAccessTest::typingChoosesAnItem() {
   type(typed);
   finishTyping(then);
   QCOMPARE(menu->currentText(), shown);
-  QCOMPARE(w->Dirty(), shown != before);  // a typed choice is an answer, judged as a chosen one is
+  QCOMPARE(w->session().Dirty(), shown != before);  // a typed choice is an answer, judged as a chosen one is
   QVERIFY(!control<QTimer>(w, "TRowTimer")->isActive());      // a Return that ends the typing presses no default button
 }
 
@@ -357,7 +357,7 @@ void KeyboardAccessTest::aNaturalIsTakenOnceTheTypingSettles() {
   type("B");
   QCOMPARE(menu->currentText(), QStringLiteral("--"));  // it may still go on to "Bb"
   QTRY_COMPARE_WITH_TIMEOUT(menu->currentText(), QStringLiteral("B"), 2000);
-  QVERIFY(w->Dirty());
+  QVERIFY(w->session().Dirty());
   type("b");  // after the settle a further key still goes on with it
   QCOMPARE(menu->currentText(), QStringLiteral("Bb"));
 }
@@ -378,11 +378,10 @@ void KeyboardAccessTest::returnOperatesTheFocusedControl() {
   Window1* w = f.w;
   QVERIFY(f.showActive());
   int rowsMade = 0;
-  const auto realClock = w->clock;
-  w->clock = [&rowsMade, realClock] {
+  w->setClock([&rowsMade] {
     ++rowsMade;
-    return realClock();
-  };
+    return QDateTime::currentDateTime();
+  });
   int instructions = 0;
   connect(w, &Window1::instructionsRequested, this, [&instructions] { ++instructions; });
   const QMap<QString, QWidget*> controls = {
@@ -477,7 +476,7 @@ void KeyboardAccessTest::newPutsTheFocusOnTheFirstInterval() {
   WindowFixture f;
   Window1* w = f.w;
   QVERIFY(f.showActive());
-  const QList<int> firstRow(w->row().ActualNote.begin(), w->row().ActualNote.end());
+  const QList<int> firstRow(w->session().row().ActualNote.begin(), w->session().row().ActualNote.end());
   auto* newButton = control<QPushButton>(w, "ButtonNew");
   if (how == "N") {
     QVERIFY(tabTo(noteMenu(w, 3)));
@@ -488,7 +487,7 @@ void KeyboardAccessTest::newPutsTheFocusOnTheFirstInterval() {
     QVERIFY(tabTo(newButton));
     press(Qt::Key_Return);
   }
-  QVERIFY(QList<int>(w->row().ActualNote.begin(), w->row().ActualNote.end()) != firstRow);
+  QVERIFY(QList<int>(w->session().row().ActualNote.begin(), w->session().row().ActualNote.end()) != firstRow);
   QCOMPARE(focused(), intMenu(w, 0));
   type("+P5");
   QCOMPARE(intMenu(w, 0)->currentText(), QStringLiteral("+P5"));
@@ -522,9 +521,9 @@ void KeyboardAccessTest::spaceAndNKeepTheirMeaningWhereverTheFocusIs() {
   QVERIFY(control<QTimer>(w, "TRowTimer")->isActive());  // Play
   press(Qt::Key_Space);
   QVERIFY(!control<QTimer>(w, "TRowTimer")->isActive());  // Stop
-  const QList<int> firstRow(w->row().ActualNote.begin(), w->row().ActualNote.end());
+  const QList<int> firstRow(w->session().row().ActualNote.begin(), w->session().row().ActualNote.end());
   press(Qt::Key_N);
-  QVERIFY(QList<int>(w->row().ActualNote.begin(), w->row().ActualNote.end()) != firstRow);  // New
+  QVERIFY(QList<int>(w->session().row().ActualNote.begin(), w->session().row().ActualNote.end()) != firstRow);  // New
   QCOMPARE(focused(), intMenu(w, 0));  // New brings the focus to the first answer
   // The focused control took neither key for itself.
   QCOMPARE(intMenu(w, 0)->currentText(), menuText);
@@ -553,19 +552,19 @@ void KeyboardAccessTest::ctrlReturnHeldInAnIntervalPopUpPressesItsMark() {
     control<QPushButton>(w, "ButtonNew")->click();
   }
   // The mark plays where the interval chosen above it leads: the row's next note.
-  intMenu(w, 1)->choose(12 - w->row().NOffset[2]);
+  intMenu(w, 1)->choose(12 - w->session().row().NOffset[2]);
   QVERIFY(tabTo(intMenu(w, 1)));
   f.player->clear();
   QTest::keyPress(focused(), Qt::Key_Return, Qt::ControlModifier);
   QTest::keyPress(focused(), Qt::Key_Return, Qt::ControlModifier, 0);  // a second press: nothing more
-  const QList<int> held = mode == "Practice" ? QList<int>{w->row().ActualNote[3]} : QList<int>{};
+  const QList<int> held = mode == "Practice" ? QList<int>{w->session().row().ActualNote[3]} : QList<int>{};
   QCOMPARE(f.player->sounding(), held);
   QCOMPARE(f.player->calls.size(), held.size());
   if (ending == "Tab") press(Qt::Key_Tab);  // Return still held: its release will reach the next pop-up
   QCOMPARE(f.player->sounding(), ending == "Tab" ? QList<int>{} : held);
   QTest::keyRelease(focused(), Qt::Key_Return, ending == "Ctrl first" ? Qt::NoModifier : Qt::ControlModifier);
   QVERIFY(f.player->sounding().isEmpty());
-  QCOMPARE(intMenu(w, 1)->currentText(), w->ConvertInterval(w->row().NOffset[2]));  // the answer stays
+  QCOMPARE(intMenu(w, 1)->currentText(), w->ConvertInterval(w->session().row().NOffset[2]));  // the answer stays
   QVERIFY(!control<QTimer>(w, "TRowTimer")->isActive());  // the default button was not pressed
 }
 
@@ -602,7 +601,7 @@ void KeyboardAccessTest::wholeExerciseFromTheKeyboard() {
   QVERIFY(f.finish());
   QVERIFY(!control<QTimer>(w, "TRowTimer")->isActive());
 
-  for (int c = 0; c < w->NumInts(); ++c) {
+  for (int c = 0; c < w->session().NumInts(); ++c) {
     QVERIFY(tabTo(intMenu(w, c)));
     type(rightInterval(w, c));
     QVERIFY(tabTo(noteMenu(w, c + 1)));
@@ -611,7 +610,7 @@ void KeyboardAccessTest::wholeExerciseFromTheKeyboard() {
   QVERIFY(tabTo(control<QPushButton>(w, "ButtonCheck")));
   press(Qt::Key_Return);
   QCOMPARE(control<QLabel>(w, "StaticScore")->text(), QStringLiteral("100%"));
-  QCOMPARE(w->results().Counter1(), 1);
+  QCOMPARE(w->session().results().Counter1(), 1);
 }
 
 QTEST_MAIN(KeyboardAccessTest)

@@ -53,7 +53,7 @@ void ModesTest::testModeLookAndPracticeLook() {
   QCOMPARE(control<PictureCanvas>(w, "content")->height(), 533);
   QCOMPARE(control<PictureCanvas>(w, "content")->backdrop(), Pictures::NewBackground7());
   for (const char* name : {"ButtonCheck", "StaticScore", "StaticAvTime"}) QVERIFY2(control(w, name)->isEnabled(), name);
-  QCOMPARE(w->results().Counter1(), 0);
+  QCOMPARE(w->session().results().Counter1(), 0);
   w->selectRadio(control<QRadioButton>(w, "RadioPractice"));
   QCOMPARE(control<PictureCanvas>(w, "content")->height(), 680);
   QCOMPARE(control<PictureCanvas>(w, "content")->backdrop(), Pictures::NewBackground6());
@@ -94,7 +94,7 @@ void ModesTest::marksAreKeptHiddenInTestAndShownByCheck() {
   QVERIFY(!intBox(w, 1)->isVisibleTo(w));
   control<QPushButton>(w, "ButtonCheck")->click();
   for (int k = 0; k < 4; ++k) QVERIFY(intBox(w, k)->isVisibleTo(w) && noteBox(w, k + 1)->isVisibleTo(w));
-  QCOMPARE(w->results().Scores()[0], 25.0);
+  QCOMPARE(w->session().results().Scores()[0], 25.0);
   Answers::rightInterval(w, 2);  // a later answer hides the unticked boxes again
   QVERIFY(!intBox(w, 1)->isVisibleTo(w));
   QVERIFY(intBox(w, 2)->isChecked());
@@ -114,7 +114,7 @@ void ModesTest::practiceShowsEveryBoxAndClosesTheStatistics() {
   w->selectRadio(control<QRadioButton>(w, "RadioTest"));
   for (int k = 0; k < 4; ++k) QVERIFY(!intBox(w, k)->isVisibleTo(w));
   control<QPushButton>(w, "ButtonCheck")->click();
-  QCOMPARE(w->results().Counter1(), 1);  // a new series: stored in slot 0
+  QCOMPARE(w->session().results().Counter1(), 1);  // a new series: stored in slot 0
 }
 
 void ModesTest::cheatIsUntickedByTest() {
@@ -134,7 +134,7 @@ void ModesTest::secondSwitchIntoTestKeepsTheAnswers() {
   WindowFixture f;
   Window1* w = f.w;
   w->selectRadio(control<QRadioButton>(w, "RadioTest"));  // the first switch after New voids the row
-  QVERIFY(!w->NumIntsDirty());
+  QVERIFY(!w->session().NumIntsDirty());
   Answers::rightInterval(w, 0);
   Answers::rightNote(w, 2);
   const int interval = intMenu(w, 0)->currentIndex();
@@ -145,7 +145,7 @@ void ModesTest::secondSwitchIntoTestKeepsTheAnswers() {
   QCOMPARE(intMenu(w, 0)->currentIndex(), interval);
   QCOMPARE(noteMenu(w, 2)->currentIndex(), note);
   QVERIFY(intBox(w, 0)->isChecked());
-  QVERIFY(w->Dirty());
+  QVERIFY(w->session().Dirty());
   QVERIFY(!intBox(w, 0)->isVisibleTo(w));  // the marks stay hidden until Check
   control<QPushButton>(w, "ButtonCheck")->click();
   QVERIFY(intBox(w, 0)->isVisibleTo(w) && intBox(w, 0)->isChecked());
@@ -251,7 +251,7 @@ void ModesTest::intervalTickBoxPlaysTheChosenInterval() {
   intMenu(w, 1)->choose(8);  // "+M3" from note 2
   f.player->clear();
   QTest::mousePress(intBox(w, 1), Qt::LeftButton);
-  QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[2] + 4});
+  QCOMPARE(f.player->sounding(), QList<int>{w->session().row().ActualNote[2] + 4});
   QTest::mouseRelease(intBox(w, 1), Qt::LeftButton, {}, QPoint(-30, 40));  // released elsewhere
   QCOMPARE(f.player->sounding(), QList<int>());
   f.player->clear();
@@ -259,7 +259,7 @@ void ModesTest::intervalTickBoxPlaysTheChosenInterval() {
   QTest::mouseRelease(intBox(w, 2), Qt::LeftButton);
   QCOMPARE(f.player->notesStarted(), QList<int>());
   QTest::mousePress(noteLight(w, 3), Qt::LeftButton);
-  QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[4]});
+  QCOMPARE(f.player->sounding(), QList<int>{w->session().row().ActualNote[4]});
   QTest::mouseRelease(noteLight(w, 3), Qt::LeftButton);
 }
 

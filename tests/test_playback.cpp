@@ -22,8 +22,8 @@ QList<int> rowIndices(const Window1* w, const QList<int>& notes) {
   // Notes of a row of distinct pitches back to their 1-based indices.
   QList<int> indices;
   for (int note : notes)
-    for (int i = 1; i <= w->NumInts() + 1; ++i)
-      if (w->row().ActualNote[i] == note) {
+    for (int i = 1; i <= w->session().NumInts() + 1; ++i)
+      if (w->session().row().ActualNote[i] == note) {
         indices << i;
         break;
       }
@@ -38,7 +38,7 @@ void useDistinctRow(WindowFixture& f, int numInts) {
   QList<double> draws{0.0};  // start 12 below middle C
   for (int i = 0; i < numInts; ++i) draws << 13.5 / 25;  // +1
   std::vector<double> values(draws.begin(), draws.end());
-  f.w->row().setRandomSource([values, i = size_t(0)]() mutable { return values[std::min(i++, values.size() - 1)]; });
+  f.w->setRandomSource([values, i = size_t(0)]() mutable { return values[std::min(i++, values.size() - 1)]; });
   f.pressNew();
 }
 
@@ -126,7 +126,7 @@ void PlaybackTest::tempoText() {
   WindowFixture f;
   control<QSlider>(f.w, "SliderTempo")->setValue(slider == 2100 ? 2000 : slider);
   control<QSlider>(f.w, "SliderTempo")->setValue(slider);
-  QCOMPARE(f.w->sequencer().periodMs(), period);
+  QCOMPARE(f.w->session().sequencer().periodMs(), period);
   QCOMPARE(control<QLabel>(f.w, "StaticText1")->text(), text);
 }
 
@@ -138,13 +138,13 @@ void PlaybackTest::playLightsFirstNoteAndEndPutsLightsOut() {
   QVERIFY(control<QPushButton>(w, "ButtonStop")->isEnabled() && control<QPushButton>(w, "ButtonStop")->isDefault());
   QVERIFY(!control<QPushButton>(w, "ButtonPlay")->isEnabled());
   f.player->advance(Window1::kRowLeadMs);  // the row's start
-  QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[1]});
+  QCOMPARE(f.player->sounding(), QList<int>{w->session().row().ActualNote[1]});
   f.tick();
   QVERIFY(noteLight(w, 1)->isChecked());
-  QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[2]});
+  QCOMPARE(f.player->sounding(), QList<int>{w->session().row().ActualNote[2]});
   QVERIFY(f.tickUntilEnding());
   QVERIFY(noteLight(w, 4)->isChecked());
-  QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[5]});  // the last note rings until the end timer
+  QCOMPARE(f.player->sounding(), QList<int>{w->session().row().ActualNote[5]});  // the last note rings until the end timer
   QVERIFY(control<QTimer>(w, "TRowEndTimer")->isActive());
   f.tick();
   for (int k = 0; k < 11; ++k) QVERIFY(!noteLight(w, k)->isChecked());
@@ -211,10 +211,10 @@ void PlaybackTest::keyNPressesNew() {
   WindowFixture f;
   Window1* w = f.w;
   int rowsMade = 0;
-  w->clock = [&rowsMade] {
+  w->setClock([&rowsMade] {
     ++rowsMade;
     return QDateTime::currentDateTime();
-  };
+  });
   QVERIFY(f.showActive());
   control<QPushButton>(w, "ButtonPlay")->click();
   QTest::keyClick(w, Qt::Key_N);
@@ -234,7 +234,7 @@ void PlaybackTest::repeatChangeRestartsFromTheFirstNote() {
   control<QPushButton>(w, "ButtonPlay")->click();
   f.tick();
   f.tick();  // note 3 sounds
-  const qint64 nextTick = w->sequencer().nextAtMs();
+  const qint64 nextTick = w->session().sequencer().nextAtMs();
   f.player->clear();
   control<QSlider>(w, "SliderRepeat")->setValue(1);
   QCOMPARE(f.player->sounding(), QList<int>());
@@ -254,11 +254,11 @@ void PlaybackTest::tempoChangeKeepsThePhase() {
   f.tick();  // note 2 at start + 1000
   f.player->advance(300);
   control<QSlider>(w, "SliderTempo")->setValue(2600);  // 500 ms: the next note 500 ms after the last one
-  QCOMPARE(w->sequencer().nextAtMs(), start + 1500);
+  QCOMPARE(w->session().sequencer().nextAtMs(), start + 1500);
   f.player->advance(50);
   // Dragged on: 100 ms would have been at start + 1100, already past: at once.
   control<QSlider>(w, "SliderTempo")->setValue(3000);
-  QCOMPARE(w->sequencer().nextAtMs(), start + 1350);
+  QCOMPARE(w->session().sequencer().nextAtMs(), start + 1350);
   QVERIFY(f.finish());
   QCOMPARE(onsets(f.player).mid(onsets(f.player).size() - 5),
            (QList<qint64>{start, start + 1000, start + 1350, start + 1450, start + 1550}));
@@ -363,7 +363,7 @@ void PlaybackTest::lightOverAColumnWithoutANotePlaysNothing() {
   QCOMPARE(f.player->sounding(), QList<int>());
   // The columns of the row still play, and their release stops them.
   QTest::mousePress(noteLight(w, 1), Qt::LeftButton);
-  QCOMPARE(f.player->sounding(), QList<int>{w->row().ActualNote[2]});
+  QCOMPARE(f.player->sounding(), QList<int>{w->session().row().ActualNote[2]});
   QTest::mouseRelease(noteLight(w, 1), Qt::LeftButton);
   QCOMPARE(f.player->sounding(), QList<int>());
 }
@@ -374,10 +374,12 @@ void PlaybackTest::pressesAreStoppedByTheirRelease() {
   Window1* w = f.w;
   f.tickOnly({12});
   f.pressNew();
-  const int held = w->row().ActualNote[1];
+  const int held = w->session().row().ActualNote[1];
   QTest::mousePress(noteLight(w, 0), Qt::LeftButton);
   // Meanwhile the row becomes octaves on another pitch class, and plays to its end.
-  for (int i = 1; i <= w->NumInts() + 1; ++i) w->row().ActualNote[i] = held + 1 + (i % 2 == 0 ? 12 : 0);
+  ToneRow octaves = w->session().row();
+  for (int i = 1; i <= w->session().NumInts() + 1; ++i) octaves.ActualNote[i] = held + 1 + (i % 2 == 0 ? 12 : 0);
+  w->setRow(octaves);
   QVERIFY(f.playThrough());
   QCOMPARE(f.player->sounding(), QList<int>{held});  // still held
   QTest::mouseRelease(noteLight(w, 0), Qt::LeftButton, {}, QPoint(-40, 90));  // released off the light
@@ -399,10 +401,10 @@ void PlaybackTest::lastNoteStopsOnThePlayersClock() {
   Window1* w = f.w;
   control<QPushButton>(w, "ButtonPlay")->click();
   QVERIFY(f.tickUntilEnding());
-  const int last = w->row().ActualNote[4];
+  const int last = w->session().row().ActualNote[4];
   f.player->advance(100);
   if (tempoWhileItSounds) control<QSlider>(w, "SliderTempo")->setValue(tempoWhileItSounds);
-  const qint64 end = w->sequencer().nextAtMs();
+  const qint64 end = w->session().sequencer().nextAtMs();
   QCOMPARE(f.player->sounding(), QList<int>{last});
   f.player->advance(end - f.player->nowMs());
   QVERIFY(control<QTimer>(w, "TRowEndTimer")->isActive());  // the window has not ended the row yet
@@ -426,12 +428,15 @@ void PlaybackTest::dotFollowsTheNoteAndSkipsPitchesWithoutAKey() {
   QCOMPARE(control<ShapeWidget>(w, "Oval1")->y(), 454);
   QCOMPARE(w->DrawDot(67), 432);
   // Start on C moves the row so that its first note lands on middle C; the choice is read at each call.
-  w->row().NOffset[0] = 12;
+  ToneRow row = w->session().row();
+  row.NOffset[0] = 12;
+  w->setRow(row);
   control<QRadioButton>(w, "RadioStartOnC")->setChecked(true);
   QCOMPARE(w->DrawDot(72), 369);
   QCOMPARE(w->DotOffset(), -12);
-  w->row().ActualNote[1] = 72;
-  w->row().ActualNote[2] = 30;  // transposed to 18: no key there
+  row.ActualNote[1] = 72;
+  row.ActualNote[2] = 30;  // transposed to 18: no key there
+  w->setRow(row);
   control<QPushButton>(w, "ButtonPlay")->click();
   QVERIFY(control<ShapeWidget>(w, "Oval1")->isVisibleTo(w));
   QCOMPARE(control<ShapeWidget>(w, "Oval1")->x(), 369);

@@ -34,7 +34,7 @@ void PlaybackSoundTest::rowSoundsAtItsPitchesAndTempo() {
   std::mt19937 rng(2026);
   // Marimba: struck and quickly decaying, so every attack stands clear of the note before it.
   player->setInstrument(13);
-  w->row().setRandomSource([&rng] { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); });
+  w->setRandomSource([&rng] { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); });
   QVERIFY(QTest::qWaitFor([player] { return player->isReady() || player->hasFailed(); }, 20000));
   if (!player->isReady()) QSKIP("no General MIDI SoundFont installed");
   QVERIFY(QTest::qWaitFor([player] { return player->isAwake(); }, 5000));
@@ -45,7 +45,7 @@ void PlaybackSoundTest::rowSoundsAtItsPitchesAndTempo() {
   control<QSlider>(w, "SliderTempo")->setValue(2700);  // 400 ms a note, 150 beats per minute
   control<QPushButton>(w, "ButtonNew")->click();
   const int periodMs = 400;
-  const int notes = w->NumInts() + 1;
+  const int notes = w->session().NumInts() + 1;
   device.takeCapture();  // drop what came before
 
   control<QPushButton>(w, "ButtonPlay")->click();
@@ -58,14 +58,14 @@ void PlaybackSoundTest::rowSoundsAtItsPitchesAndTempo() {
 
   const std::vector<int> onsets = HeardRow::onsets(audio.samples, rate, notes, periodMs);
   for (int i = 0; i < notes; ++i) {
-    QVERIFY2(onsets[i] >= 0, qPrintable(QString("note %1 (MIDI %2) has no attack near its place").arg(i + 1).arg(w->row().ActualNote[i + 1])));
+    QVERIFY2(onsets[i] >= 0, qPrintable(QString("note %1 (MIDI %2) has no attack near its place").arg(i + 1).arg(w->session().row().ActualNote[i + 1])));
     const double offsetMs = (onsets[i] - onsets[0]) * 1000.0 / rate;
     QVERIFY2(std::abs(offsetMs - i * periodMs) < 15.0,
              qPrintable(QString("note %1 starts at %2 ms, the grid says %3 ms").arg(i + 1).arg(offsetMs).arg(i * periodMs)));
-    const double expected = AudioAnalysis::noteHz(w->row().ActualNote[i + 1]);
+    const double expected = AudioAnalysis::noteHz(w->session().row().ActualNote[i + 1]);
     const double hz = HeardRow::pitchHz(audio.samples, rate, onsets[i], periodMs, expected);
     QVERIFY2(std::abs(hz / expected - 1.0) < 0.01,
-             qPrintable(QString("note %1: %2 Hz for MIDI %3 (%4 Hz)").arg(i + 1).arg(hz).arg(w->row().ActualNote[i + 1]).arg(expected)));
+             qPrintable(QString("note %1: %2 Hz for MIDI %3 (%4 Hz)").arg(i + 1).arg(hz).arg(w->session().row().ActualNote[i + 1]).arg(expected)));
   }
   const double attack = AudioAnalysis::peak(audio.samples, onsets.back(), rate / 10);
   const int tailBegin = static_cast<int>(audio.samples.size()) - rate / 10;

@@ -148,7 +148,7 @@ struct LinkedWindow : WindowFixture {
   QDateTime now = QDateTime(QDate(2026, 12, 13), QTime(9, 30));  // local time
   LinkedWindow() {
     WindowLinks::link(w);
-    w->clock = [this] { return now; };
+    w->setClock([this] { return now; });
   }
   void choose(const char* mode) { w->selectRadio(control<QRadioButton>(w, mode)); }
   void check() { control<QPushButton>(w, "ButtonCheck")->click(); }
@@ -227,8 +227,8 @@ void ProgressLinkTest::recordCarriesTheCheckAsMade() {
   control<QCheckBox>(w, "BoxIntStartC")->setChecked(startOnC);
   f.choose("RadioTest");
   f.pressNew();
-  QCOMPARE(w->NumInts(), 4);
-  const ToneRow& row = w->row();
+  QCOMPARE(w->session().NumInts(), 4);
+  const ToneRow& row = w->session().row();
   if (allRight) {
     Answers::allRight(w);
   } else {
@@ -280,7 +280,7 @@ void ProgressLinkTest::recordCarriesTheCheckAsMade() {
   QCOMPARE(check.noteRight, noteMarks);
   if (!allRight) QCOMPARE(check.intervalRight, std::vector<bool>({true, false, false, true}));
   QCOMPARE(check.score, 100.0 * Answers::ticks(w) / 8);
-  QCOMPARE(check.score, w->results().Scores()[0]);
+  QCOMPARE(check.score, w->session().results().Scores()[0]);
   QCOMPARE(check.secondsTo100.value_or(-1), secondsTo100);
 }
 

@@ -18,7 +18,7 @@ namespace {
 struct TestModeFixture : WindowFixture {
   QDateTime now = QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0));
   TestModeFixture() {
-    w->clock = [this] { return now; };
+    w->setClock([this] { return now; });
     w->selectRadio(control<QRadioButton>(w, "RadioTest"));
     pressNew();
   }
@@ -60,16 +60,16 @@ void ScoringTest::partScoreRoundsHalfUp() {
   QCOMPARE(Answers::ticks(w), 3);
   QVERIFY(!intBox(w, 0)->isVisibleTo(w) || intBox(w, 0)->isChecked());
   control<QPushButton>(w, "ButtonCheck")->click();
-  QCOMPARE(w->results().Scores()[0], 37.5);
+  QCOMPARE(w->session().results().Scores()[0], 37.5);
   QCOMPARE(control<QLabel>(w, "StaticScore")->text(), QString("38%"));
   QCOMPARE(control<QLabel>(w, "StaticAvScore")->text(), QString("38%"));
-  QCOMPARE(w->results().TimeTo100s()[0], 800.0);
-  QCOMPARE(w->results().Average100s()[0], 800.0);
+  QCOMPARE(w->session().results().TimeTo100s()[0], 800.0);
+  QCOMPARE(w->session().results().Average100s()[0], 800.0);
   QCOMPARE(control<QLabel>(w, "StaticTestTime")->text(), QString());
   QVERIFY(control<QPushButton>(w, "ButtonCheck")->isEnabled());
   QVERIFY(control<AutoButton>(w, "PushStats")->isVisibleTo(w));
   for (int k = 0; k < 4; ++k) QVERIFY(intBox(w, k)->isVisibleTo(w) && noteBox(w, k + 1)->isVisibleTo(w));
-  QCOMPARE(w->results().Counter1(), 1);
+  QCOMPARE(w->session().results().Counter1(), 1);
 }
 
 void ScoringTest::perfectCheckRecordsTheTime() {
@@ -79,9 +79,9 @@ void ScoringTest::perfectCheckRecordsTheTime() {
   f.after(75.9);  // whole seconds of the clock: 75
   control<QPushButton>(w, "ButtonCheck")->click();
   QCOMPARE(control<QLabel>(w, "StaticScore")->text(), QString("100%"));
-  QCOMPARE(w->results().TimeTo100s()[0], 525.0);
+  QCOMPARE(w->session().results().TimeTo100s()[0], 525.0);
   QCOMPARE(control<QLabel>(w, "StaticTestTime")->text(), QString("1.2 min."));
-  QCOMPARE(w->results().Average100s()[0], 525.0);
+  QCOMPARE(w->session().results().Average100s()[0], 525.0);
   QCOMPARE(control<QLabel>(w, "StaticAvTime")->text(), QString("1.2 min."));
   QVERIFY(!control<QPushButton>(w, "ButtonCheck")->isEnabled());
   f.pressNew();
@@ -96,9 +96,9 @@ void ScoringTest::perfectWithinTheSameSecondIsLeftOutOfTheMeanTime() {
   Window1* w = f.w;
   Answers::allRight(w);
   control<QPushButton>(w, "ButtonCheck")->click();
-  QCOMPARE(w->results().TimeTo100s()[0], 600.0);
+  QCOMPARE(w->session().results().TimeTo100s()[0], 600.0);
   QCOMPARE(control<QLabel>(w, "StaticTestTime")->text(), QString("0 sec."));
-  QCOMPARE(w->results().Average100s()[0], 800.0);
+  QCOMPARE(w->session().results().Average100s()[0], 800.0);
   QCOMPARE(control<QLabel>(w, "StaticAvTime")->text(), QString());
 }
 
@@ -121,14 +121,14 @@ void ScoringTest::timeCountsWholeSecondsOfTheClock() {
   WindowFixture f;
   Window1* w = f.w;
   QDateTime now(QDate(2026, 12, 12), QTime(10, 0, 0, newAtMs));
-  w->clock = [&now] { return now; };
+  w->setClock([&now] { return now; });
   w->selectRadio(control<QRadioButton>(w, "RadioTest"));
   f.pressNew();
   Answers::allRight(w);
   now = now.addMSecs(takenMs);
   control<QPushButton>(w, "ButtonCheck")->click();
   QCOMPARE(control<QLabel>(w, "StaticTestTime")->text(), time);
-  QCOMPARE(w->results().TimeTo100s()[0], stored);
+  QCOMPARE(w->session().results().TimeTo100s()[0], stored);
 }
 
 void ScoringTest::meanTimeCoversTheTimedChecksOnly() {
@@ -143,12 +143,12 @@ void ScoringTest::meanTimeCoversTheTimedChecksOnly() {
   Answers::allRight(w);
   f.after(90);
   control<QPushButton>(w, "ButtonCheck")->click();  // 100 % after 90 s
-  QCOMPARE(w->results().Counter1(), 3);
-  QCOMPARE(w->results().Scores()[0], 0.0);
-  QCOMPARE(w->results().AverageScores()[2], 200.0 / 3);
-  QCOMPARE(w->results().TimeTo100s()[1], 570.0);
-  QCOMPARE(w->results().TimeTo100s()[2], 510.0);
-  QCOMPARE(w->results().Average100s()[2], 540.0);
+  QCOMPARE(w->session().results().Counter1(), 3);
+  QCOMPARE(w->session().results().Scores()[0], 0.0);
+  QCOMPARE(w->session().results().AverageScores()[2], 200.0 / 3);
+  QCOMPARE(w->session().results().TimeTo100s()[1], 570.0);
+  QCOMPARE(w->session().results().TimeTo100s()[2], 510.0);
+  QCOMPARE(w->session().results().Average100s()[2], 540.0);
   QCOMPARE(control<QLabel>(w, "StaticAvTime")->text(), QString("1 min."));
   QCOMPARE(control<QLabel>(w, "StaticAvScore")->text(), QString("67%"));
 }
@@ -160,10 +160,10 @@ void ScoringTest::twoChecksOfTheSameAnswersFillTwoSlots() {
   Answers::rightNote(w, 1);
   control<QPushButton>(w, "ButtonCheck")->click();
   control<QPushButton>(w, "ButtonCheck")->click();
-  QCOMPARE(w->results().Counter1(), 2);
-  QCOMPARE(w->results().Scores()[0], 25.0);
-  QCOMPARE(w->results().Scores()[1], 25.0);
-  QCOMPARE(w->results().AverageScores()[1], 25.0);
+  QCOMPARE(w->session().results().Counter1(), 2);
+  QCOMPARE(w->session().results().Scores()[0], 25.0);
+  QCOMPARE(w->session().results().Scores()[1], 25.0);
+  QCOMPARE(w->session().results().AverageScores()[1], 25.0);
 }
 
 void ScoringTest::noteIsJudgedAgainstTheUsersOwnInterval() {
@@ -172,7 +172,7 @@ void ScoringTest::noteIsJudgedAgainstTheUsersOwnInterval() {
   f.tickOnly({5});
   f.script({0.5, 17.5 / 25});  // start on middle C, then +5
   f.pressNew();
-  QCOMPARE(w->row().NOffset[1], 5);
+  QCOMPARE(w->session().row().NOffset[1], 5);
   QCOMPARE(noteMenu(w, 0)->currentText(), QString("C"));
   intMenu(w, 0)->choose(8);  // "+M3", wrong
   QCOMPARE(intMenu(w, 0)->currentText(), QString("+M3"));
@@ -207,7 +207,7 @@ void ScoringTest::answersInPracticeAreMarkedAtOnce() {
   Answers::rightInterval(w, 1);
   QVERIFY(intBox(w, 1)->isChecked() && intBox(w, 1)->isVisibleTo(w));
   QVERIFY(!control<QPushButton>(w, "ButtonCheck")->isEnabled());
-  QVERIFY(w->Dirty());
+  QVERIFY(w->session().Dirty());
 }
 
 QTEST_MAIN(ScoringTest)

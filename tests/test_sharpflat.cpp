@@ -124,7 +124,7 @@ void SharpFlatTest::renamingKeepsEverySelection() {
     QCOMPARE(noteMenu(w, 10)->currentText(), QString("--"));
   }
   // Renaming is not an answer: the row is still untouched.
-  QVERIFY(!w->Dirty());
+  QVERIFY(!w->session().Dirty());
 }
 
 QTEST_MAIN(SharpFlatTest)

@@ -180,7 +180,7 @@ void SmallScreensTest::everyWindowFitsAndEveryControlIsReached() {
     reached << control->objectName();
   }
   for (QString name : keyControls) {
-    if (name == "last answer pop-up") name = QString("NoteMenu(%1)").arg(fixture_->w->NumInts());
+    if (name == "last answer pop-up") name = QString("NoteMenu(%1)").arg(fixture_->w->session().NumInts());
     QVERIFY2(reached.contains(name), qPrintable(name + " not reached"));
   }
 

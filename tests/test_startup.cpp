@@ -92,18 +92,18 @@ void StartupTest::mainWindowIsReadyAndHiddenBehindTheSplash() {
   Window1* w = Window1::existing();
   QVERIFY(!w->isVisible());
 
-  QCOMPARE(w->NumInts(), 4);
+  QCOMPARE(w->session().NumInts(), 4);
   QCOMPARE(w->LastNumInts(), 4);
   for (int k = 0; k < 10; ++k) QCOMPARE(intMenu(w, k)->isVisibleTo(w), k < 4);
   for (int k = 0; k < 11; ++k) QCOMPARE(noteMenu(w, k)->isVisibleTo(w), k < 5);
   QCOMPARE(control<QGroupBox>(w, "GroupBox5")->width(), 285);
-  QCOMPARE(w->Range(), 12);
+  QCOMPARE(w->session().Range(), 12);
   QCOMPARE(control<QSlider>(w, "SliderRange")->value(), 12);
   QCOMPARE(control<QSlider>(w, "SliderTempo")->value(), 2100);
   QCOMPARE(control<QLabel>(w, "StaticText1")->text(), QString("60"));
-  QCOMPARE(w->sequencer().periodMs(), 1000);
+  QCOMPARE(w->session().sequencer().periodMs(), 1000);
   QCOMPARE(control<QSlider>(w, "SliderRepeat")->value(), 0);
-  QCOMPARE(w->sequencer().repeats(), 2);
+  QCOMPARE(w->session().sequencer().repeats(), 2);
   QVERIFY(control<QRadioButton>(w, "RadioPractice")->isChecked());
   QVERIFY(control<QRadioButton>(w, "RadioActualPitch")->isChecked());
   QVERIFY(!control<QRadioButton>(w, "RadioActualPitch")->isEnabled());
@@ -115,7 +115,7 @@ void StartupTest::mainWindowIsReadyAndHiddenBehindTheSplash() {
   QVERIFY(!control<QLabel>(w, "StaticText43")->isVisibleTo(w));
   QVERIFY(!noteLight(w, 11)->isVisibleTo(w));
   QVERIFY(!noteBox(w, 0)->isVisibleTo(w));
-  QVERIFY(w->TestStart().isValid());
+  QVERIFY(w->session().TestStart().isValid());
   QCOMPARE(control<PictureCanvas>(w, "content")->size(), QSize(751, 680));
   QCOMPARE(w->windowTitle(), QString("Brenk's Vantelo"));
   QCOMPARE(RecordingPlayer::latest()->program(), 1);
@@ -150,7 +150,7 @@ void StartupTest::clickBeforeTheMainWindowExistsCreatesItFullySetUp() {
   Window1* w = Window1::existing();
   QVERIFY(w && w->isVisible());
   QVERIFY(control<QRadioButton>(w, "RadioPractice")->isChecked());
-  QCOMPARE(w->NumInts(), 4);
+  QCOMPARE(w->session().NumInts(), 4);
   QCOMPARE(control<QLabel>(w, "StaticText1")->text(), QString("60"));
   QVERIFY(control<QPushButton>(w, "ButtonPlay")->isEnabled());
   QTest::qWait(50);  // the scheduled opening step finds the window and leaves it shown

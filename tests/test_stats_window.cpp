@@ -417,14 +417,14 @@ void StatsWindowTest::oneAndDLoadTheDemonstrationAndTheNextCheckFollows() {
   LinkedFixture f;
   f.check();
   f.pressStats({Qt::Key_1, Qt::Key_D});
-  QCOMPARE(f.w->results().Counter1(), 130);
+  QCOMPARE(f.w->session().results().Counter1(), 130);
   QCOMPARE(f.numberAt(0), QString("101"));
   QCOMPARE(f.numberAt(29), QString("130"));
   f.pressNew();
   Answers::allRight(f.w);
   f.check();
-  QCOMPARE(f.w->results().Counter1(), 131);
-  QCOMPARE(f.w->results().Scores()[130], 100.0);
+  QCOMPARE(f.w->session().results().Counter1(), 131);
+  QCOMPARE(f.w->session().results().Scores()[130], 100.0);
   QCOMPARE(f.numberAt(29), QString("131"));
 }
 
@@ -435,7 +435,7 @@ void StatsWindowTest::twoAndCEmptyTheSeries() {
   f.pressStats();
   QCOMPARE(f.numberAt(1), QString("2"));
   f.pressStats({Qt::Key_2, Qt::Key_C});  // the window is open already
-  QCOMPARE(f.w->results().Counter1(), 0);
+  QCOMPARE(f.w->session().results().Counter1(), 0);
   QCOMPARE(f.numberAt(0), QString());
   QCOMPARE(graphCanvas(f.stats(), 0)->grab().toImage().pixel(100, 110), kBackground);
   f.check();

@@ -82,10 +82,10 @@ void useTheMainWindow(Window1* w) {
   w->selectRadio(control<QRadioButton>(w, "RadioTest"));
   control<QPushButton>(w, "ButtonNew")->click();
   Answers::allRight(w);
-  const int checks = w->results().Counter1();
+  const int checks = w->session().results().Counter1();
   control<QPushButton>(w, "ButtonCheck")->click();
   QCOMPARE(control<QLabel>(w, "StaticScore")->text(), QString("100%"));
-  QCOMPARE(w->results().Counter1(), checks + 1);
+  QCOMPARE(w->session().results().Counter1(), checks + 1);
   w->selectRadio(control<QRadioButton>(w, "RadioPractice"));
 }
 

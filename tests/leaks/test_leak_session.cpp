@@ -177,7 +177,7 @@ void LeakSessionTest::session() {
            qPrintable(QString("the heap grew by %1 MiB").arg(end.heapMiB - mid.heapMiB)));
   QVERIFY2(end.residentMiB - mid.residentMiB < kResidentNoiseMiB,
            qPrintable(QString("resident memory grew by %1 MiB").arg(end.residentMiB - mid.residentMiB)));
-  QCOMPARE(w_->results().Counter1(), 50);
+  QCOMPARE(w_->session().results().Counter1(), 50);
 }
 
 void LeakSessionTest::cleanupTestCase() {

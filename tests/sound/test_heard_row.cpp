@@ -73,7 +73,7 @@ void HeardRowTest::initTestCase() {
   for (int i = 0; i < 12; ++i)
     if (intSelBox(w_, i)->isChecked() != (i >= 1 && i <= 3)) w_->IntSelBox_MouseUp(i, 7, 7);
   std::mt19937 rng(2027);
-  w_->row().setRandomSource([rng]() mutable { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); });
+  w_->setRandomSource([rng]() mutable { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); });
 }
 
 void HeardRowTest::rowIsHeardAtItsPitchesAndTempo_data() {
@@ -97,12 +97,12 @@ void HeardRowTest::rowIsHeardAtItsPitchesAndTempo() {
   QList<int> expected;
   for (int k = 1; k <= intervals; ++k) {
     if (repeat == 0) {
-      expected << w_->row().ActualNote[k];
+      expected << w_->session().row().ActualNote[k];
       continue;
     }
-    for (int r = 0; r < repeat; ++r) expected << w_->row().ActualNote[k] << w_->row().ActualNote[k + 1];
+    for (int r = 0; r < repeat; ++r) expected << w_->session().row().ActualNote[k] << w_->session().row().ActualNote[k + 1];
   }
-  if (repeat == 0) expected << w_->row().ActualNote[intervals + 1];
+  if (repeat == 0) expected << w_->session().row().ActualNote[intervals + 1];
 
   // A busy machine can starve the sound server now and then, and a server plays a stream that ran
   // dry as digital silence, then the rest of it that much later. A note is judged in a take where

@@ -72,13 +72,13 @@ void RandomUser::note(const QString& action) {
 }
 
 void RandomUser::traceState() {
-  const Sequencer& sequencer = main_->sequencer();
+  const Sequencer& sequencer = main_->session().sequencer();
   trace_ << (QStringLiteral("  state %1, position %2, next at %3, %4 calls, counter %5")
                      .arg(int(sequencer.state()))
                      .arg(sequencer.position())
                      .arg(sequencer.nextAtMs() - startMs_)
                      .arg(player_->calls.size())
-                     .arg(main_->results().Counter1()));
+                     .arg(main_->session().results().Counter1()));
 }
 
 void RandomUser::passTime(int ms) {
@@ -86,7 +86,7 @@ void RandomUser::passTime(int ms) {
   for (int guard = 0; guard < 1000; ++guard) {
     const bool ending = control<QTimer>(main_, "TRowEndTimer")->isActive();
     if (!control<QTimer>(main_, "TRowTimer")->isActive() && !ending) break;
-    if (main_->sequencer().nextAtMs() > until) break;
+    if (main_->session().sequencer().nextAtMs() > until) break;
     WindowFixture::tick(main_, player_);
     if (ending) ++rowsEnded_;
     QCoreApplication::processEvents();
@@ -137,7 +137,7 @@ QString RandomUser::run(int actions) {
   startMs_ = player_->nowMs();
   player_->useManualClock(startMs_);
   const QDateTime startedAt(QDate(2026, 1, 5), QTime(9, 0));
-  main_->clock = [player = player_, startMs = startMs_, startedAt] { return startedAt.addMSecs(player->nowMs() - startMs); };
+  main_->setClock([player = player_, startMs = startMs_, startedAt] { return startedAt.addMSecs(player->nowMs() - startMs); });
   WallClockGate gate;
   control<QTimer>(main_, "TRowTimer")->installEventFilter(&gate);
   control<QTimer>(main_, "TRowEndTimer")->installEventFilter(&gate);
@@ -146,7 +146,7 @@ QString RandomUser::run(int actions) {
     control<QTimer>(main_, "TRowEndTimer")->removeEventFilter(&gate);
   });
   // The rows come from the seed too, the first among them.
-  main_->row().setRandomSource([rows = std::mt19937(seed_ ^ 0x5eedu)]() mutable {
+  main_->setRandomSource([rows = std::mt19937(seed_ ^ 0x5eedu)]() mutable {
     return std::uniform_real_distribution<double>(0.0, 1.0)(rows);
   });
   control<QPushButton>(main_, "ButtonNew")->click();
@@ -331,10 +331,10 @@ void RandomUser::listenToTheEnd() {
   note(QStringLiteral("play, tempo %1 and listen to the end").arg(tempo));
   if (QPushButton* play = control<QPushButton>(main_, "ButtonPlay"); play->isEnabled())
     QTest::mouseClick(play, Qt::LeftButton, {}, play->rect().center());
-  if (!main_->sequencer().sounding()) return;
+  if (!main_->session().sequencer().sounding()) return;
   control<QSlider>(main_, "SliderTempo")->setValue(tempo);
   // A long repeated row may still play on after four seconds: the next actions meet it playing.
-  for (int waited = 0; waited < 4000 && main_->sequencer().sounding(); waited += 50) passTime(50);
+  for (int waited = 0; waited < 4000 && main_->session().sequencer().sounding(); waited += 50) passTime(50);
 }
 
 QString RandomUser::reach() const {
@@ -355,15 +355,15 @@ QString RandomUser::brokenInvariant() const {
   int ticked = 0;
   for (int i = 0; i < 12; ++i) ticked += intSelBox(w, i)->isChecked() ? 1 : 0;
   if (w->IntSelTally() != ticked) return QStringLiteral("IntSelTally %1 with %2 boxes ticked").arg(w->IntSelTally()).arg(ticked);
-  if (w->LastNumInts() != w->NumInts())
-    return QStringLiteral("LastNumInts %1, NumInts %2").arg(w->LastNumInts()).arg(w->NumInts());
-  const bool sounding = w->sequencer().sounding();
+  if (w->LastNumInts() != w->session().NumInts())
+    return QStringLiteral("LastNumInts %1, NumInts %2").arg(w->LastNumInts()).arg(w->session().NumInts());
+  const bool sounding = w->session().sequencer().sounding();
   if (const bool stop = control<QPushButton>(w, "ButtonStop")->isEnabled(); stop != sounding)
     return QStringLiteral("Stop %1 while the row %2").arg(stop ? "enabled" : "disabled", sounding ? "plays" : "is idle");
-  const int position = w->sequencer().position();
-  if (position < 1 || position > w->NumInts() + 1)
-    return QStringLiteral("position %1 with %2 intervals").arg(position).arg(w->NumInts());
-  const int counter = w->results().Counter1();
+  const int position = w->session().sequencer().position();
+  if (position < 1 || position > w->session().NumInts() + 1)
+    return QStringLiteral("position %1 with %2 intervals").arg(position).arg(w->session().NumInts());
+  const int counter = w->session().results().Counter1();
   if (counter < 0 || counter > 990) return QStringLiteral("Counter1 %1").arg(counter);
   if (w->StatsOpen() != (GraphWindow::existing() != nullptr))
     return QStringLiteral("StatsOpen %1 while the statistics window %2")

@@ -10,19 +10,19 @@
 
 namespace Answers {
 
-void rightInterval(Window1* w, int k) { intMenu(w, k)->choose(12 - w->row().NOffset[k + 1]); }
+void rightInterval(Window1* w, int k) { intMenu(w, k)->choose(12 - w->session().row().NOffset[k + 1]); }
 
-void rightNote(Window1* w, int c) { noteMenu(w, c)->choose(Vocabulary::noteMenuIndex(w->row().ActualNote[c + 1])); }
+void rightNote(Window1* w, int c) { noteMenu(w, c)->choose(Vocabulary::noteMenuIndex(w->session().row().ActualNote[c + 1])); }
 
 void allRight(Window1* w) {
-  for (int k = 0; k < w->NumInts(); ++k) rightInterval(w, k);
-  for (int c = 1; c <= w->NumInts(); ++c) rightNote(w, c);
+  for (int k = 0; k < w->session().NumInts(); ++k) rightInterval(w, k);
+  for (int c = 1; c <= w->session().NumInts(); ++c) rightNote(w, c);
 }
 
 int ticks(const Window1* w) {
   int count = 0;
-  for (int k = 0; k < w->NumInts(); ++k) count += intBox(w, k)->isChecked();
-  for (int c = 1; c <= w->NumInts(); ++c) count += noteBox(w, c)->isChecked();
+  for (int k = 0; k < w->session().NumInts(); ++k) count += intBox(w, k)->isChecked();
+  for (int c = 1; c <= w->session().NumInts(); ++c) count += noteBox(w, c)->isChecked();
   return count;
 }
 

@@ -36,7 +36,7 @@ void save(QWidget* window, const QString& path) {
 }
 
 void drawRowsFromSeed(Window1* window) {
-  window->row().setRandomSource([rng = std::mt19937(1)]() mutable {
+  window->setRandomSource([rng = std::mt19937(1)]() mutable {
     return std::uniform_real_distribution<double>(0.0, 1.0)(rng);
   });
   control<QPushButton>(window, QStringLiteral("ButtonNew"))->click();

@@ -14,7 +14,7 @@ WindowFixture::WindowFixture(unsigned seed, Clock clock) : rng_(seed) {
   w = Window1::instance(RecordingPlayer::factory());
   player = RecordingPlayer::latest();
   if (clock == Clock::Manual) player->useManualClock(player->nowMs());
-  w->row().setRandomSource([this] {
+  w->setRandomSource([this] {
     if (!scripted_.empty()) {
       const double r = scripted_.front();
       scripted_.erase(scripted_.begin());
@@ -44,7 +44,7 @@ bool WindowFixture::tick(Window1* w, RecordingPlayer* player) {
   QTimer* const rowEndTimer = control<QTimer>(w, "TRowEndTimer");
   QTimer* due = rowTimer->isActive() ? rowTimer : rowEndTimer->isActive() ? rowEndTimer : nullptr;
   if (!due) return false;
-  player->advance(std::max<qint64>(0, w->sequencer().nextAtMs() - player->nowMs()));
+  player->advance(std::max<qint64>(0, w->session().sequencer().nextAtMs() - player->nowMs()));
   due->stop();  // a single-shot timer is idle while its handler runs
   if (due == rowTimer)
     w->TRowTimer_Action();
