@@ -25,6 +25,27 @@ constexpr int kBusyTriesBeforeTelling = 2;
 const QString kBusyNotice = QStringLiteral("progress-busy");
 const QString kWriteNotice = QStringLiteral("progress-write");
 
+// An answer count's day, kind, asked and given answer packed into one number: each answer in a field
+// of kAnswerField values, raised by kAnswerBias so that a falling interval (a negative number) stays
+// within its field.
+constexpr int kAnswerField = 64;
+constexpr int kAnswerBias = kAnswerField / 2;
+
+// The SQL that packs a row of answer_counts, its day given as the expression `day`.
+QString packedAnswerCount(const QString& day) {
+  return QStringLiteral("((%1 * 2 + (kind = 'note')) * %2 + asked + %3) * %2 + given + %3")
+      .arg(day, QString::number(kAnswerField), QString::number(kAnswerBias));
+}
+
+AnswerCount unpackedAnswerCount(qint64 key, int count) {
+  const int given = int(key % kAnswerField) - kAnswerBias;
+  key /= kAnswerField;
+  const int asked = int(key % kAnswerField) - kAnswerBias;
+  key /= kAnswerField;
+  const auto kind = key % 2 ? AnswerCount::Kind::Note : AnswerCount::Kind::Interval;
+  return AnswerCount{QDate::fromJulianDay(key / 2), kind, asked, given, count};
+}
+
 }  // namespace
 
 // The open file, the checks not yet in it and the path they belong to.
@@ -155,15 +176,10 @@ ProgressData ProgressStore::read() const {
     // one, since every value a row carries costs more than SQLite's work to make it.
     QSqlQuery counts(db);
     counts.setForwardOnly(true);
-    if (counts.exec(QStringLiteral("SELECT ((%1 * 2 + (kind = 'note')) * 64 + asked + 32) * 64 + given + 32, count "
-                                   "FROM answer_counts").arg(julianDay.arg("day")))) {
-      while (counts.next()) {
-        const qint64 key = counts.value(0).toLongLong();
-        const int given = int(key % 64) - 32;
-        const int asked = int(key / 64 % 64) - 32;
-        const auto kind = (key / 64 / 64) % 2 ? AnswerCount::Kind::Note : AnswerCount::Kind::Interval;
-        data.answers.push_back(AnswerCount{QDate::fromJulianDay(key / 64 / 64 / 2), kind, asked, given, counts.value(1).toInt()});
-      }
+    const QString packed = packedAnswerCount(julianDay.arg("day"));
+    if (counts.exec(QStringLiteral("SELECT %1, count FROM answer_counts").arg(packed))) {
+      while (counts.next())
+        data.answers.push_back(unpackedAnswerCount(counts.value(0).toLongLong(), counts.value(1).toInt()));
     }
   }
   for (const CheckRecord& check : impl_->pending) data.add(check);

@@ -43,8 +43,6 @@ bool isDamage(const QSqlError& error) {
   return code == kSqliteCorrupt || code == kSqliteNotADatabase;
 }
 
-bool isFull(const QSqlError& error) { return sqliteCode(error) == kSqliteFull; }
-
 bool isBusy(const QSqlError& error) {
   const int code = sqliteCode(error);
   return code == kSqliteBusy || code == kSqliteLocked;

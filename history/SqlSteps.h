@@ -20,9 +20,6 @@ int sqliteCode(const QSqlError& error);
 // The file is not an SQLite database or its pages do not hold together.
 bool isDamage(const QSqlError& error);
 
-// The disk (or the file's size limit) has no room for the write.
-bool isFull(const QSqlError& error);
-
 // Another connection holds the file's write lock.
 bool isBusy(const QSqlError& error);
 

@@ -92,14 +92,6 @@ class FakeAudioDevice::Output : public AudioOutput {
   std::thread thread_;
 };
 
-FakeAudioDevice::Clock::time_point FakeAudioDevice::Capture::timeOf(double frame) const {
-  return startTime + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame / sampleRate));
-}
-
-double FakeAudioDevice::Capture::frameAt(Clock::time_point time) const {
-  return std::chrono::duration<double>(time - startTime).count() * sampleRate;
-}
-
 FakeAudioDevice::FakeAudioDevice(int periodFrames) : state_(std::make_shared<State>()) {
   state_->periodFrames = periodFrames;
 }

@@ -20,9 +20,6 @@ class FakeAudioDevice {
     std::vector<float> samples;
     Clock::time_point startTime;
     int sampleRate = 0;
-
-    Clock::time_point timeOf(double frame) const;
-    double frameAt(Clock::time_point time) const;
   };
 
   explicit FakeAudioDevice(int periodFrames = 64);

@@ -15,10 +15,9 @@ void SimulatedQueueDevice::step() {
   if (!started_) {
     // Playing starts once the queue has been filled the first time.
   } else if (queued_ + 1e-9 < due) {
-    // Dry: what is left plays, and the rest of the millisecond is heard as silence (counted whole).
+    // Dry: what is left plays, and the rest of the millisecond is heard as silence.
     played_ += queued_;
     queued_ = 0;
-    silence_ += Ms(1);
     if (!inGap_) {
       inGap_ = true;
       ++gaps_;

@@ -27,7 +27,6 @@ class SimulatedQueueDevice {
 
   TimePoint now() const { return now_; }
   int gaps() const { return gaps_; }        // runs of silence heard
-  Ms silenceHeard() const { return silence_; }
   double queuedFrames() const { return queued_; }
   double playedFrames() const { return played_; }
 
@@ -42,6 +41,5 @@ class SimulatedQueueDevice {
   bool started_ = false;
   bool inGap_ = false;
   int gaps_ = 0;
-  Ms silence_{0};
   std::vector<float> scratch_;
 };
