@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+
 
 namespace {
 
 // The likelihood left to a voiced state no candidate falls in: not zero, so a path held through a
 // frame without a reading near it stays possible.
 constexpr double kNoCandidate = 1e-5;
-constexpr double kBoostFrom = 0.3;
 
 double midiOf(double hz) { return 69.0 + 12.0 * std::log2(hz / 440.0); }
 
@@ -136,29 +135,25 @@ int PitchPath::stateBack(std::size_t framesBack) const {
   return int(state);
 }
 
-// A voiced state takes the frame's candidate in its bin; an unvoiced one, or a voiced one that no
-// candidate is near, tells the frame as heard but not as surely pitched.
+// A frame surely pitched on its own is told as heard: the path, which follows the likeliest line,
+// would also carry a fading note's steady subharmonic on. A less sure frame the path finds voiced
+// takes the candidate in the path's bin and, when likely enough, is told as surely pitched: a
+// stretch of an ensemble's beating or a breathy voice on the line of a note.
 PitchFrame PitchPath::decide(const Heard& heard, int state) const {
   PitchFrame frame = heard.frame;
+  if (state >= bins_ || frame.voicedProbability >= PitchFrame::kVoicedProbability) return frame;
   const PitchCandidate* nearest = nullptr;
-  if (state < bins_) {
-    int nearestDistance = std::numeric_limits<int>::max();
-    for (const PitchCandidate& candidate : heard.candidates) {
-      const int distance = std::abs(binOf(candidate.hz) - state);
-      if (distance < nearestDistance) {
-        nearestDistance = distance;
-        nearest = &candidate;
-      }
+  int nearestDistance = glideBins_ + 1;
+  for (const PitchCandidate& candidate : heard.candidates) {
+    const int distance = std::abs(binOf(candidate.hz) - state);
+    if (distance < nearestDistance) {
+      nearestDistance = distance;
+      nearest = &candidate;
     }
-    if (nearestDistance > glideBins_) nearest = nullptr;
   }
-  if (nearest) {
-    frame.hz = nearest->hz;
-    frame.seconds = nearest->seconds;
-    if (frame.voicedProbability >= kBoostFrom)
-      frame.voicedProbability = std::max(frame.voicedProbability, PitchFrame::kVoicedProbability);
-  } else {
-    frame.voicedProbability = std::min(frame.voicedProbability, kUnvoicedCap);
-  }
+  if (!nearest) return frame;
+  frame.hz = nearest->hz;
+  frame.seconds = nearest->seconds;
+  if (frame.voicedProbability >= kCarriedProbability) frame.voicedProbability = PitchFrame::kVoicedProbability;
   return frame;
 }

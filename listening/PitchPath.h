@@ -17,8 +17,9 @@ struct PitchCandidate {
 // The second stage of the probabilistic YIN (Mauch and Dixon, 2014): a hidden Markov model whose
 // states are pitch bins, each voiced or unvoiced, observed through the candidates of each frame and
 // decoded by Viterbi. A pitch moves little from frame to frame and a voice seldom starts or stops,
-// so a frame whose likeliest candidate is an octave off, or whose candidates are all faint (an
-// ensemble's beating, a breathy voice), takes the candidate that continues the line around it.
+// so a frame whose candidates are all faint (an ensemble's beating, a breathy voice) takes the
+// candidate that continues the line around it. Frames surely pitched on their own are left as
+// heard (see decide()).
 //
 // Decoding is online with a fixed lag: frame t is decided once frame t + lagFrames is in, by
 // following the best path back from there. The answer comes lagFrames later, a bounded delay; the
@@ -26,7 +27,7 @@ struct PitchCandidate {
 // nearly always have.
 class PitchPath {
  public:
-  static constexpr double kLagSeconds = 0.05;
+  static constexpr double kLagSeconds = 0.03;
   static constexpr int kBinsPerSemitone = 5;
   // Frame to frame a pitch moves at most kGlideSemitones along a line (vibrato and glides move far
   // less in one hop), or leaps anywhere with kLeapProbability (a step between notes).
@@ -35,9 +36,9 @@ class PitchPath {
   static constexpr double kSwitchVoicingProbability = 0.01;
   // How far the candidates' own probabilities are trusted: what is left stays with "unvoiced".
   static constexpr double kCandidateTrust = 0.5;
-  // A frame the path leaves unvoiced is told as at most this likely pitched: below the sure frames
-  // a note begins on, but it may still hold a note it lies on.
-  static constexpr double kUnvoicedCap = 0.45;
+  // A frame less surely pitched that lies on the path, at least this likely, is told as surely
+  // pitched.
+  static constexpr double kCarriedProbability = 0.3;
 
   // A frame as heard: its level and likeliest reading (the frame as the tracker alone would tell
   // it), and all its candidates.
