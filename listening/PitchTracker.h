@@ -19,7 +19,7 @@
 // Each frame is told at once, its likeliest candidate (FrameByFrame). With FixedLagPath the
 // candidates go through PitchPath, which picks among them the one that continues the line, and a
 // frame is told PitchPath::kLagSeconds after it is heard: not the default, as on the listening
-// corpus it finds fewer notes right (benchmarks/2026-12-13-pitch.txt).
+// corpus it finds more notes right overall but fewer of one voice patch's (benchmarks/2026-12-13-pitch.txt).
 class PitchTracker {
  public:
   enum class Decoding { FixedLagPath, FrameByFrame };
