@@ -2,14 +2,11 @@
 
 #include "listening/Microphone.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <cstdint>
 
 // The microphone against a real server: the private one scripts/with-null-sink.sh starts, with two
 // null sinks of the test's own. The microphone records the monitor of sink B, and the test plays
@@ -33,30 +30,6 @@ QString runTool(const QString& tool, const QStringList& arguments, int limitMs =
     return {};
   }
   return QString::fromUtf8(process.readAllStandardOutput()) + QStringLiteral(" ");
-}
-
-// A 16-bit mono WAV file of the samples.
-bool writeWav(const QString& path, const std::vector<float>& samples, int rate) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const auto dataBytes = std::uint32_t(samples.size() * 2);
-  QByteArray out;
-  const auto put32 = [&out](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xff)); };
-  const auto put16 = [&out](std::uint16_t v) { out.append(char(v & 0xff)).append(char(v >> 8)); };
-  out.append("RIFF");
-  put32(36 + dataBytes);
-  out.append("WAVEfmt ");
-  put32(16);
-  put16(1);  // PCM
-  put16(1);  // mono
-  put32(std::uint32_t(rate));
-  put32(std::uint32_t(rate * 2));
-  put16(2);
-  put16(16);
-  out.append("data");
-  put32(dataBytes);
-  for (float s : samples) put16(std::uint16_t(std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))));
-  return file.write(out) == out.size();
 }
 
 // Notes of a vowel-like sound, with rests between them.
@@ -120,7 +93,7 @@ void MicrophoneTest::cleanupTestCase() {
 
 void MicrophoneTest::playIntoSinkB(const std::vector<float>& samples) {
   const QString path = dir_.filePath(QStringLiteral("row.wav"));
-  QVERIFY(writeWav(path, samples, 44100));
+  QVERIFY(TestSignals::writeWav(path.toStdString(), samples, 44100));
   QVERIFY(!runTool(QStringLiteral("paplay"), {QStringLiteral("--device=") + kSinkB, path}, 20000).isNull());
 }
 
