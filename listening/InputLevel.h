@@ -28,6 +28,9 @@ class InputLevel {
 
   // Adds samples (full scale 1); returns true when they complete a block, written to `block`.
   bool add(const float* samples, std::size_t count, Block& block);
+  // The input was not listened to for a while (silence put in its place): that is no sign of a
+  // quiet input, so the quiet time starts again.
+  void forgetQuiet() { quietSeconds_ = 0; }
 
  private:
   static double dbfs(double value);

@@ -36,7 +36,12 @@ class ListeningThread {
   Callbacks callbacks_;
   std::mutex mutex_;
   std::condition_variable wake_;
+  struct Piece {
+    std::size_t end;  // in queue_
+    bool deaf;
+  };
   std::vector<float> queue_;
+  std::vector<Piece> pieces_;  // the queue as it was added
   bool stopping_ = false;
   std::thread thread_;
 };
