@@ -7,10 +7,11 @@ namespace {
 std::size_t frameSizeFor(int sampleRate) { return sampleRate > 50000 ? 4096 : 2048; }
 }  // namespace
 
-PitchTracker::PitchTracker(int sampleRate)
-    : sampleRate_(sampleRate), hopSize_(frameSizeFor(sampleRate) / 8),
+PitchTracker::PitchTracker(int sampleRate, Decoding decoding)
+    : sampleRate_(sampleRate), hopSize_(frameSizeFor(sampleRate) / 8), decoding_(decoding),
       analysis_(frameSizeFor(sampleRate), std::size_t(std::floor(sampleRate / kHighestHz)),
-                std::size_t(std::ceil(sampleRate / kLowestHz))) {
+                std::size_t(std::ceil(sampleRate / kLowestHz))),
+      path_(kLowestHz, kHighestHz, hopSeconds()) {
   pending_.reserve(2 * frameSize());
 }
 
@@ -26,7 +27,10 @@ void PitchTracker::push(const std::int16_t* samples, std::size_t count, std::vec
   analysePending(frames);
 }
 
+void PitchTracker::finish(std::vector<PitchFrame>& frames) { path_.finish(frames); }
+
 void PitchTracker::reset() {
+  path_.reset();
   pending_.clear();
   pendingStart_ = 0;
   samplesHeard_ = 0;
@@ -35,34 +39,41 @@ void PitchTracker::reset() {
 void PitchTracker::analysePending(std::vector<PitchFrame>& frames) {
   std::size_t offset = 0;
   while (pending_.size() - offset >= frameSize()) {
-    PitchFrame frame = analyseFrame(pending_.data() + offset);
-    frame.seconds += double(pendingStart_ + offset) / sampleRate_;
-    frames.push_back(frame);
+    PitchPath::Heard heard = analyseFrame(pending_.data() + offset);
+    const double start = double(pendingStart_ + offset) / sampleRate_;
+    heard.frame.seconds += start;
+    for (PitchCandidate& candidate : heard.candidates) candidate.seconds += start;
+    if (decoding_ == Decoding::FrameByFrame) frames.push_back(heard.frame);
+    else path_.push(std::move(heard), frames);
     offset += hopSize_;
   }
   pending_.erase(pending_.begin(), pending_.begin() + std::ptrdiff_t(offset));
   pendingStart_ += offset;
 }
 
-PitchFrame PitchTracker::analyseFrame(const float* samples) {
-  PitchFrame frame;
+PitchPath::Heard PitchTracker::analyseFrame(const float* samples) {
+  PitchPath::Heard heard;
+  PitchFrame& frame = heard.frame;
   double energy = 0;
   for (std::size_t i = 0; i < frameSize(); ++i) energy += double(samples[i]) * samples[i];
   frame.rms = std::sqrt(energy / double(frameSize()));
 
+  // A frame's time is the middle of the samples compared: the window and the window one period
+  // on. A frame without a pitch takes a middling period.
+  const auto middleFor = [this](double period) { return 0.5 * (double(frameSize()) / 2 + period) / sampleRate_; };
   const std::vector<PeriodCandidate>& candidates = analysis_.analyse(samples);
   const PeriodCandidate* likeliest = nullptr;
   for (const PeriodCandidate& candidate : candidates) {
     frame.voicedProbability += candidate.probability;
     if (!likeliest || candidate.probability > likeliest->probability) likeliest = &candidate;
   }
-  // The frame's time is the middle of the samples compared: the window and the window one period
-  // on. A frame without a pitch takes a middling period.
   double period = double(frameSize()) / 4;
   if (likeliest && frame.rms >= kQuietestRms) {
     frame.hz = sampleRate_ / likeliest->lag;
     period = likeliest->lag;
+    for (const PeriodCandidate& candidate : candidates)
+      heard.candidates.push_back({sampleRate_ / candidate.lag, candidate.probability, middleFor(candidate.lag)});
   }
-  frame.seconds = 0.5 * (double(frameSize()) / 2 + period) / sampleRate_;
-  return frame;
+  frame.seconds = middleFor(period);
+  return heard;
 }

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <string>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -87,6 +90,28 @@ inline void addNoise(std::vector<float>& samples, double rms, unsigned seed = 1)
 
 inline void clip(std::vector<float>& samples, double level) {
   for (float& s : samples) s = float(std::clamp<double>(s, -level, level));
+}
+
+// Writes a 16-bit mono WAV file, for a player such as paplay.
+inline bool writeWav(const std::string& path, const std::vector<float>& samples, int rate) {
+  std::ofstream file(path, std::ios::binary);
+  const auto put32 = [&file](std::uint32_t v) { for (int i = 0; i < 4; ++i) file.put(char((v >> (8 * i)) & 0xff)); };
+  const auto put16 = [&file](std::uint16_t v) { file.put(char(v & 0xff)).put(char(v >> 8)); };
+  const auto dataBytes = std::uint32_t(samples.size() * 2);
+  file << "RIFF";
+  put32(36 + dataBytes);
+  file << "WAVEfmt ";
+  put32(16);
+  put16(1);  // PCM
+  put16(1);  // mono
+  put32(std::uint32_t(rate));
+  put32(std::uint32_t(rate * 2));
+  put16(2);
+  put16(16);
+  file << "data";
+  put32(dataBytes);
+  for (float s : samples) put16(std::uint16_t(std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))));
+  return bool(file);
 }
 
 }  // namespace TestSignals

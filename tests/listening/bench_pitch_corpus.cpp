@@ -3,7 +3,8 @@
 // below and above. Prints how many notes were found right, how far the shown cents are from the
 // true tuning, how soon a note is told, and the CPU the listening takes per second of sound.
 //   bench_pitch_corpus [rows per set, default 3] [only the instruments whose name holds this]
-// With VANTELO_CORPUS_VERBOSE set, each row not found right is printed with what was found.
+// With VANTELO_CORPUS_VERBOSE set, each row not found right is printed with what was found; with
+// VANTELO_CORPUS_PATH set, the tracker decodes the frames' candidates through PitchPath.
 
 #include "CorpusRenderer.h"
 #include "TestSignals.h"
@@ -110,6 +111,8 @@ int main(int argc, char** argv) {
   const int rowsPerSet = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   const std::string only = argc > 2 ? argv[2] : "";
   const bool verbose = std::getenv("VANTELO_CORPUS_VERBOSE") != nullptr;
+  const auto decoding = std::getenv("VANTELO_CORPUS_PATH") ? PitchTracker::Decoding::FixedLagPath
+                                                           : PitchTracker::Decoding::FrameByFrame;
   CorpusRenderer renderer(SoundFontFile().path().toStdString());
   if (!renderer.ready()) {
     std::fprintf(stderr, "no SoundFont at %s\n", qPrintable(SoundFontFile().path()));
@@ -137,21 +140,27 @@ int main(int argc, char** argv) {
           }
 
           const double cpuBefore = cpuSeconds();
-          PitchTracker tracker(CorpusRenderer::kSampleRate);
+          PitchTracker tracker(CorpusRenderer::kSampleRate, decoding);
           NoteSegmenter segmenter(tracker.hopSeconds());
           std::vector<Told> told;
           std::vector<PitchFrame> frames;
           std::vector<SungNote> notes;
           const std::size_t block = 441;
-          for (std::size_t at = 0; at < sound.size(); at += block) {
-            frames.clear();
-            tracker.push(sound.data() + at, std::min(block, sound.size() - at), frames);
+          const auto tell = [&] {
             for (const PitchFrame& frame : frames) {
               notes.clear();
               segmenter.push(frame, notes);
               for (const SungNote& n : notes) told.push_back({n, tracker.secondsHeard()});
             }
+          };
+          for (std::size_t at = 0; at < sound.size(); at += block) {
+            frames.clear();
+            tracker.push(sound.data() + at, std::min(block, sound.size() - at), frames);
+            tell();
           }
+          frames.clear();
+          tracker.finish(frames);
+          tell();
           notes.clear();
           segmenter.finish(notes);
           for (const SungNote& n : notes) told.push_back({n, tracker.secondsHeard()});
