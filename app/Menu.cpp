@@ -31,14 +31,14 @@ void Menu::provideToWindows() {
 
 Menu::Menu(QObject* parent)
     : QObject(parent),
-      ShowProgress(makeItem(this, "ShowProgress", QStringLiteral("Show Progress"))),
+      ShowProgress(makeItem(this, "ShowProgress", tr("Show Progress"))),
       ExportHistory(makeItem(this, "ExportHistory", QStringLiteral("Export History as CSV..."))),
       ForgetHistory(makeItem(this, "ForgetHistory", QStringLiteral("Forget History..."))),
       aboutZORV(makeItem(this, "aboutZORV", QStringLiteral("About Z.O.R.V."))),
       ZORVLic(makeItem(this, "ZORVLic", QStringLiteral("License Agreement "))),
-      instructionsmenu(makeItem(this, "instructionsmenu", QStringLiteral("Instructions"))),
+      instructionsmenu(makeItem(this, "instructionsmenu", tr("Instructions"))),
       MouseTipsMenu(makeItem(this, "MouseTipsMenu", QStringLiteral("Mouse Tips On"))),
-      FileQuit(makeItem(this, "FileQuit", QStringLiteral("Quit"))) {
+      FileQuit(makeItem(this, "FileQuit", tr("Quit"))) {
   FileQuit->setMenuRole(QAction::QuitRole);
   FileQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));  // the command key on a Mac; some desktops bind no Quit key
   connect(FileQuit, &QAction::triggered, qApp, &QCoreApplication::quit);
@@ -53,13 +53,13 @@ Menu::Menu(QObject* parent)
 
 QMenuBar* Menu::install(QWidget* window, const MenuHandlers& handlers) {
   auto* bar = new QMenuBar(window);
-  auto* progress = new QMenu(QStringLiteral("&Progress"), bar);
+  auto* progress = new QMenu(tr("&Progress"), bar);
   progress->setObjectName(QStringLiteral("ProgressMenu"));
   progress->menuAction()->setObjectName(QStringLiteral("ProgressMenu"));
   progress->addActions({ShowProgress, ExportHistory, ForgetHistory});
   bar->addMenu(progress);
 
-  auto* help = new QMenu(QStringLiteral("&Help"), bar);
+  auto* help = new QMenu(tr("&Help"), bar);
   help->setObjectName(QStringLiteral("FileMenu"));
   help->menuAction()->setObjectName(QStringLiteral("FileMenu"));
   help->addActions({aboutZORV, ZORVLic, instructionsmenu, MouseTipsMenu});

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/Translations.h"
 
 #include <cstring>
 
@@ -7,5 +8,6 @@ int main(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--verbose") == 0) qputenv("VANTELO_VERBOSE", "1");
   App app(argc, argv);
+  Translations::install(app);
   return app.run();
 }

@@ -37,29 +37,52 @@ Reading read(const QString& text, const std::vector<Spelled>& spellings) {
   return {longer ? Progress::Partial : Progress::Nothing, 0};
 }
 
-const std::vector<Spelled>& noteSpellings() {
-  static const std::vector<Spelled> spellings = [] {
-    struct Sign {
-      QString text;
-      int step;
-    };
-    const Sign signs[] = {{QString(), 0},
-                          {QStringLiteral("#"), 1},
-                          {QString(QChar(0x266F)), 1},
-                          {QStringLiteral("b"), -1},
-                          {QString(QChar(0x266D)), -1}};
-    const std::pair<char, int> letters[] = {{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5}, {'G', 7}, {'A', 9}, {'B', 11}};
-    std::vector<Spelled> list{{QStringLiteral("--"), kNoNote}};
-    for (const auto& [letter, pitch] : letters)
-      for (const Sign& sign : signs) list.push_back({QChar::fromLatin1(letter) + sign.text, (pitch + sign.step + 12) % 12});
-    return list;
-  }();
-  return spellings;
+std::vector<Spelled> ownSpellings(NamingStyle style) {
+  std::vector<Spelled> list{{QStringLiteral("--"), kNoNote}};
+  for (const NoteNaming::Spelled& own : NoteNaming::ownSpellings(style)) list.push_back({own.text, own.pitchClass});
+  return list;
+}
+
+// The spellings a style reads: its own and "--", and in the other styles the English spellings
+// that it cannot misread: neither the whole text nor its letter alone names another note there.
+std::vector<Spelled> noteSpellings(NamingStyle style) {
+  std::vector<Spelled> list = ownSpellings(style);
+  if (style == NamingStyle::English) return list;
+  const std::vector<Spelled> own = list;
+  const std::vector<Spelled> english = ownSpellings(NamingStyle::English);
+  for (const Spelled& spelled : english) {
+    if (spelled.value == kNoNote) continue;
+    const QString letter = spelled.text.left(1);
+    const Reading ownLetter = read(letter, own), ownWhole = read(spelled.text, own);
+    const bool letterMisread = ownLetter.names() && ownLetter.value != read(letter, english).value;
+    const bool wholeMisread = ownWhole.names() && ownWhole.value != spelled.value;
+    if (!letterMisread && !wholeMisread) list.push_back(spelled);
+  }
+  return list;
+}
+
+const std::vector<Spelled>& noteSpellingsOf(NamingStyle style) {
+  static const std::vector<Spelled> lists[] = {noteSpellings(NamingStyle::English), noteSpellings(NamingStyle::German),
+                                               noteSpellings(NamingStyle::Dutch), noteSpellings(NamingStyle::FixedDo)};
+  return lists[static_cast<int>(style)];
 }
 
 }  // namespace
 
-Reading readNote(const QString& text) { return read(text, noteSpellings()); }
+Reading readNote(const QString& text, NamingStyle style) { return read(text, noteSpellingsOf(style)); }
+
+std::vector<OtherMeaning> otherMeanings(const QString& text, NamingStyle style) {
+  std::vector<OtherMeaning> others;
+  const Reading taken = readNote(text, style);
+  if (!taken.names()) return others;
+  for (NamingStyle other : NoteNaming::kStyles) {
+    if (other == style) continue;
+    // Only a style's own names count: every style reads most English spellings the same.
+    const Reading there = read(text, ownSpellings(other));
+    if (there.names() && there.value != taken.value) others.push_back({other, there.value});
+  }
+  return others;
+}
 
 Reading readInterval(const QString& text, int direction) {
   std::vector<Spelled> spellings;

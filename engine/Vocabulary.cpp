@@ -1,5 +1,7 @@
 #include "engine/Vocabulary.h"
 
+#include "engine/NoteNaming.h"
+
 #include <cstdlib>
 
 namespace Vocabulary {
@@ -67,12 +69,12 @@ int convertBackInterval(const QString& text) {
 int intervalMenuIndex(int interval) { return interval == kNoInterval ? kNoIntervalIndex : 12 - interval; }
 
 const QStringList& noteNamesFlat() {
-  static const QStringList names = {"--", "Ab", "G", "Gb", "F", "E", "Eb", "D", "Db", "C", "B", "Bb", "A"};
+  static const QStringList names = NoteNaming::menuNames(NamingStyle::English, false);
   return names;
 }
 
 const QStringList& noteNamesSharp() {
-  static const QStringList names = {"--", "G#", "G", "F#", "F", "E", "D#", "D", "C#", "C", "B", "A#", "A"};
+  static const QStringList names = NoteNaming::menuNames(NamingStyle::English, true);
   return names;
 }
 

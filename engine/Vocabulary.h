@@ -29,7 +29,7 @@ const QStringList& intervalMenuItems();
 // The interval pop-up index of an interval (-12 … +12 but 0) or of kNoInterval.
 int intervalMenuIndex(int interval);
 
-// "--" then the twelve names from Ab/G# down to A.
+// "--" then the twelve English names from Ab/G# down to A (NoteNaming::menuNames for the other styles).
 const QStringList& noteNamesFlat();
 const QStringList& noteNamesSharp();
 

@@ -11,7 +11,8 @@
 #                                      and `file`, which its dependency scan runs
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev libqt6sql6-sqlite libfluidsynth-dev libasound2-dev libpulse-dev librtmidi-dev fluid-soundfont-gm
+# qt6-l10n-tools has lupdate and lrelease; qt6-tools-dev the CMake functions that run them.
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-l10n-tools qt6-tools-dev libqt6sql6-sqlite libfluidsynth-dev libasound2-dev libpulse-dev librtmidi-dev fluid-soundfont-gm
           fonts-dejavu-core fonts-dejavu-extra)
 if [ "${1:-}" = "--tests" ] || [ "${1:-}" = "--bench" ]; then
   packages+=(xvfb xauth pulseaudio pulseaudio-utils)
