@@ -105,8 +105,7 @@ void NoticeBoardTest::theListenerHearsEachNewReportOnTheReportingThread() {
 }
 
 // A sound thread may report at any moment, also while a test's board goes and the next comes:
-// each board in turn takes every thread's report, once, and no report reaches a board that has
-// gone (AddressSanitizer's build catches one that does).
+// each board in turn takes every thread's report, once, and the board before it takes them again.
 void NoticeBoardTest::reportsFromThreadsWhileBoardsComeAndGo() {
   constexpr int kThreads = 4;
   const auto hasEveryThread = [](const NoticeBoard& board) {
