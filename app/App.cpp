@@ -8,9 +8,9 @@
 #include "controls/DesignLook.h"
 #include "mainwindow/Window1.h"
 #include "platform/HeldKeys.h"
+#include "platform/NoticeBoard.h"
 #include "platform/QuitOnSignals.h"
 #include "platform/RuntimeError.h"
-#include "platform/UserNotices.h"
 #include "resources/Pictures.h"
 #include "sound/SoundThreads.h"
 
@@ -149,7 +149,8 @@ StartupScreen* App::startUp(int splashMs, NotePlayerFactory makePlayer) {
   connect(splash, &StartupScreen::handedOver, qApp, [] {
     // Listening first: a report made (on a player thread) while the pending ones are shown still
     // reaches the user, in a box of its own.
-    UserNotices::setListener([] { QMetaObject::invokeMethod(qApp, &App::showNotices, Qt::QueuedConnection); });
+    if (NoticeBoard* board = NoticeBoard::inUse())
+      board->setListener([] { QMetaObject::invokeMethod(qApp, &App::showNotices, Qt::QueuedConnection); });
     showNotices();
     // The history is read once the main window is up; what the store has to say comes as a notice.
     QTimer::singleShot(ProgressLink::kOpenDelayMs, qApp, [] {
@@ -176,7 +177,8 @@ void App::Open(const NotePlayerFactory& makePlayer) {
 }
 
 void App::showNotices() {
-  const QStringList notices = UserNotices::takePending();
+  NoticeBoard* board = NoticeBoard::inUse();
+  const QStringList notices = board ? board->takePending() : QStringList();
   if (notices.isEmpty()) return;
   auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vantelo"), notices.join(QStringLiteral("\n\n")),
                               QMessageBox::Ok, Window1::existing());

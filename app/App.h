@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/StartupScreen.h"
+#include "platform/NoticeBoard.h"
 #include "sound/NotePlayer.h"
 
 #include <QApplication>
@@ -24,7 +25,8 @@ class App : public QApplication {
   // Creates the main window and hides it.
   static void Open(const NotePlayerFactory& makePlayer = {});
 
-  // Shows the problems reported so far (no sound, missing pictures) in one message box.
+  // Shows the problems reported so far to the board in use (no sound, missing pictures) in one
+  // message box.
   static void showNotices();
 
   // Every event passes here: an error that no handler caught stops the music, is shown to the user
@@ -41,6 +43,7 @@ class App : public QApplication {
   void fail(const QString& message);
   static void reportFatal(const QString& message);
 
+  NoticeBoard notices_;  // where the run's problems are reported, from the start to the end
   bool failing_ = false;
   bool settled_ = false;
 };

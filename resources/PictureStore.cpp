@@ -2,29 +2,41 @@
 
 #include "platform/UserNotices.h"
 
-#include <QHash>
-
 // The pictures are compiled into a static library, whose resources must be registered by hand.
 static void registerPictureResources() { Q_INIT_RESOURCE(pictures); }
 
 namespace {
-std::function<QImage(int)>& loaderSlot() {
-  static std::function<QImage(int)> loader;
-  return loader;
-}
-QHash<int, int>& counts() {
-  static QHash<int, int> table;
-  return table;
-}
+PictureStore* current = nullptr;
 }  // namespace
 
-namespace PictureStore {
+PictureStore::PictureStore(Loader loader) : loader_(std::move(loader)), previous_(current), installed_(true) {
+  current = this;
+}
 
-PictureRef load(int id) {
+PictureStore::PictureStore(ResourceStoreTag) {}
+
+PictureStore::~PictureStore() {
+  if (!installed_) return;
+  Q_ASSERT(current == this);
+  current = previous_;
+}
+
+PictureStore& PictureStore::inUse() {
+  static PictureStore resources{ResourceStoreTag{}};
+  return current ? *current : resources;
+}
+
+PictureRef PictureStore::picture(int id) {
+  PictureRef& slot = cache_[id];
+  if (!slot) slot = load(id);
+  return slot;
+}
+
+PictureRef PictureStore::load(int id) {
   static const bool registered = (registerPictureResources(), true);
   Q_UNUSED(registered);
-  ++counts()[id];
-  const QImage image = loaderSlot() ? loaderSlot()(id) : QImage(QStringLiteral(":/pictures/%1.png").arg(id));
+  ++counts_[id];
+  const QImage image = loader_ ? loader_(id) : QImage(QStringLiteral(":/pictures/%1.png").arg(id));
   if (image.isNull()) {
     UserNotices::report(QStringLiteral("picture"),
                         QStringLiteral("Some pictures of the application are missing (picture %1 could not be read), "
@@ -33,13 +45,7 @@ PictureRef load(int id) {
                             .arg(id));
     return {};
   }
-  if (loaderSlot()) return std::make_shared<Picture>(image);
+  if (loader_) return std::make_shared<Picture>(image);
   // The double-size copy is read only when a screen of a higher pixel ratio first shows the picture.
   return std::make_shared<Picture>(image, [id] { return QImage(QStringLiteral(":/pictures/%1@2x.png").arg(id)); });
 }
-
-void setLoaderForTests(std::function<QImage(int)> loader) { loaderSlot() = std::move(loader); }
-
-int loadCount(int id) { return counts().value(id); }
-
-}  // namespace PictureStore

@@ -2,20 +2,43 @@
 
 #include "resources/Picture.h"
 
+#include <QHash>
+
 #include <functional>
 
-// Reads pictures from the application's resource store (":/pictures/<id>.png", and the copy painted
-// at twice the size, ":/pictures/<id>@2x.png", when a screen first needs it).
-namespace PictureStore {
+// Where the accessors of Pictures.h get their pictures: the application's resource store
+// (":/pictures/<id>.png", and the copy painted at twice the size, ":/pictures/<id>@2x.png", when a
+// screen first needs it), or another source handed in (a test's). A store made takes over from the
+// one before it until it goes; with none made, the resource store serves. Stores are made and
+// destroyed on the interface's thread, the last made first destroyed.
+class PictureStore {
+ public:
+  using Loader = std::function<QImage(int id)>;
 
-// The picture with this ID, or an empty reference when the store has none (reported to the user once).
-PictureRef load(int id);
+  // Pictures from `loader` (with no double-size copies), or from the resource store when it is empty.
+  explicit PictureStore(Loader loader = {});
+  ~PictureStore();
+  PictureStore(const PictureStore&) = delete;
+  PictureStore& operator=(const PictureStore&) = delete;
 
-// Replaces where pictures come from (tests; such pictures have no double-size copy); an empty
-// function restores the resource store.
-void setLoaderForTests(std::function<QImage(int id)> loader);
+  // The last store made that is still there, or the resource store.
+  static PictureStore& inUse();
 
-// How many times the store has been asked for each ID (tests check the caching).
-int loadCount(int id);
+  // The picture with this ID, the same object at every call, or an empty reference when the store
+  // has none (reported to the user once, and asked for again at the next call).
+  PictureRef picture(int id);
 
-}  // namespace PictureStore
+  // How many times the source has been asked for each ID.
+  int loadCount(int id) const { return counts_.value(id); }
+
+ private:
+  struct ResourceStoreTag {};
+  explicit PictureStore(ResourceStoreTag);
+  PictureRef load(int id);
+
+  Loader loader_;
+  QHash<int, PictureRef> cache_;
+  QHash<int, int> counts_;
+  PictureStore* previous_ = nullptr;
+  bool installed_ = false;
+};

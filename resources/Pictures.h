@@ -2,9 +2,9 @@
 
 #include "resources/Picture.h"
 
-// One accessor per picture of the interface. Each loads its picture on first use and returns the
-// very same object ever after; a picture the store cannot supply comes back empty and is asked
-// for again at the next call.
+// One accessor per picture of the interface, served by the picture store in use (PictureStore.h).
+// Each loads its picture on first use and returns the very same object ever after; a picture the
+// store cannot supply comes back empty and is asked for again at the next call.
 namespace Pictures {
 
 #define VANTELO_PICTURES(X)                                                                      \
@@ -18,8 +18,5 @@ namespace Pictures {
 #define VANTELO_DECLARE_PICTURE(name, id) PictureRef name();
 VANTELO_PICTURES(VANTELO_DECLARE_PICTURE)
 #undef VANTELO_DECLARE_PICTURE
-
-// Drops every cached picture (tests only: the application never releases a picture).
-void forgetAllForTests();
 
 }  // namespace Pictures

@@ -23,6 +23,7 @@
 #include "app/App.h"
 #include "app/ProgressLink.h"
 #include "history/ProgressStore.h"
+#include "platform/NoticeBoard.h"
 #include "platform/UserNotices.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,7 @@ int diskFull(const QString& folder) {
   const QString path = folder + "/progress.sqlite";
   const QDate today = QDate::currentDate();
   int slack = 0;
+  NoticeBoard notices;
   {
     ProgressStore store(path);
     if (store.state() != ProgressStore::State::Writable) return failed("the store did not open for writing");
@@ -77,10 +79,10 @@ int diskFull(const QString& folder) {
       if (++slack > 200) return failed("checks were still written to a full disk");
     if (store.add(SampleChecks::answered(today, 20))) return failed("a second check was written to a full disk");
     std::printf("problem: %s\n", qPrintable(store.problem()));
-    std::printf("notices: %s\n", qPrintable(UserNotices::all().join(" | ")));
+    std::printf("notices: %s\n", qPrintable(notices.all().join(" | ")));
     if (store.pendingCount() != 2) return failed("the checks were not kept back");
     if (checksIn(store.read()) != 3 + slack) return failed("the kept-back checks are not shown");
-    if (UserNotices::all().size() != 1) return failed("the user was not told exactly once");
+    if (notices.all().size() != 1) return failed("the user was not told exactly once");
     QString exportError;
     if (store.exportCsv(folder + "/export.csv", &exportError)) return failed("an export to a full disk was reported as saved");
     std::printf("export: %s\n", qPrintable(exportError));
@@ -94,7 +96,7 @@ int diskFull(const QString& folder) {
     if (!fill(folder + "/filler")) return failed("the file system did not fill again");
     ProgressStore again(path);
     std::printf("start-up: %s\n", qPrintable(again.problem()));
-    std::printf("notices: %s\n", qPrintable(UserNotices::all().join(" | ")));
+    std::printf("notices: %s\n", qPrintable(notices.all().join(" | ")));
     if (checksIn(again.read()) != written) return failed("the history in the file is not shown");
     if (again.add(SampleChecks::answered(today, 50))) return failed("a check was written to a full disk at start-up");
     QFile::remove(folder + "/filler");
@@ -136,6 +138,7 @@ int session(int& argc, char** argv, const QString& path, int count) {
 // start, the store opened again: prints what the user is told ("told: …") and the question if asked.
 int signalWithCheckNotSaved(int& argc, char** argv, const QString& path) {
   App app(argc, argv);
+  NoticeBoard notices;  // what the application would show
   ProgressLink& link = ProgressLink::instance();
   link.open(path);
   link.record(SampleChecks::answered(QDate::currentDate(), 50));
@@ -148,7 +151,7 @@ int signalWithCheckNotSaved(int& argc, char** argv, const QString& path) {
   const int code = app.exec();
   link.open(path);
   for (int start = 1; start <= 2; ++start) {
-    for (const QString& text : UserNotices::takePending()) std::printf("told at start %d: %s\n", start, qPrintable(text));
+    for (const QString& text : notices.takePending()) std::printf("told at start %d: %s\n", start, qPrintable(text));
     UserNotices::forget(QStringLiteral("history/checksWrittenAside"));
     link.open(path);
   }

@@ -2,7 +2,7 @@
 // does, the audio path resting and waking, a device lost and back, a set-up that never answers,
 // and what the user is told about a SoundFont that cannot be used.
 
-#include "platform/UserNotices.h"
+#include "platform/NoticeBoard.h"
 #include "sound/FluidSynthPlayer.h"
 #include "sound/SoundFontFile.h"
 #include "sound/SoundThreads.h"
@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <future>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -125,6 +126,7 @@ class TestFluidSynthPlayer : public QObject {
 
   QTemporaryDir temp_;
   bool haveSoundFont_ = false;
+  std::optional<NoticeBoard> notices_;  // what the players told the user: a board of each case's own
 
   // The moments a note is asked for after the device opened with nothing to play: a player made
   // with a rest after 100 ms closes it at its first look after that.
@@ -152,7 +154,7 @@ class TestFluidSynthPlayer : public QObject {
     // Players made with no path take $VANTELO_SOUNDFONT when set, as in the application, else the default.
     haveSoundFont_ = QFile::exists(SoundFontFile(QString()).path());
   }
-  void init() { UserNotices::clearForTests(); }
+  void init() { notices_.emplace(); }
 
   // A caller that asks a little ahead but at uneven, late moments (a busy GUI thread) does not move
   // a note: each one starts where its moment falls on the sample clock.
@@ -332,7 +334,7 @@ class TestFluidSynthPlayer : public QObject {
         [&] {
           player->playNote(62, 100);
           player->playNote(62, 0);
-          return !UserNotices::all().isEmpty();
+          return !notices_->all().isEmpty();
         },
         5000));
     for (int i = 0; i < 5; ++i) {
@@ -340,8 +342,8 @@ class TestFluidSynthPlayer : public QObject {
       QTest::qWait(150);
       player->playNote(62, 0);
     }
-    QCOMPARE(UserNotices::all().size(), 1);
-    QVERIFY2(UserNotices::all().first().contains("no audio device"), qPrintable(UserNotices::all().first()));
+    QCOMPARE(notices_->all().size(), 1);
+    QVERIFY2(notices_->all().first().contains("no audio device"), qPrintable(notices_->all().first()));
     QCOMPARE(device.openCount(), 1);
 
     device.setAvailable(true);
@@ -358,7 +360,7 @@ class TestFluidSynthPlayer : public QObject {
     const std::vector<double> found = onsetsMs(capture);
     QVERIFY(!found.empty());
     QVERIFY(std::fabs(pitchAt(capture, found.back() + 30) / AudioAnalysis::noteHz(69) - 1) < 0.015);
-    QCOMPARE(UserNotices::all().size(), 1);
+    QCOMPARE(notices_->all().size(), 1);
   }
 
   // A sound server that stops answering, whatever the player is doing then: the user is told once,
@@ -391,10 +393,10 @@ class TestFluidSynthPlayer : public QObject {
     }
 
     // In the device's close (found dead after PlayerWorker::kDeadAfter when it was pulling), or in the open.
-    QVERIFY(QTest::qWaitFor([] { return !UserNotices::all().isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return !notices_->all().isEmpty(); }, 10000));
     QTest::qWait(500);
-    QCOMPARE(UserNotices::all().size(), 1);
-    QVERIFY2(UserNotices::all().first().contains("sound system has not answered"), qPrintable(UserNotices::all().first()));
+    QCOMPARE(notices_->all().size(), 1);
+    QVERIFY2(notices_->all().first().contains("sound system has not answered"), qPrintable(notices_->all().first()));
 
     QElapsedTimer closing;
     closing.start();
@@ -405,7 +407,7 @@ class TestFluidSynthPlayer : public QObject {
 
     device.setStalled(false);
     QVERIFY(SoundThreads::waitUntilNone(5000ms));
-    QCOMPARE(UserNotices::all().size(), 1);
+    QCOMPARE(notices_->all().size(), 1);
   }
 
   // A set-up that never finishes: the caller never waits, notes are dropped, the user is told
@@ -443,10 +445,10 @@ class TestFluidSynthPlayer : public QObject {
     QVERIFY2(calls.elapsed() < 2000, qPrintable(QString::number(calls.elapsed())));
     QVERIFY(waitForClock(*player, start + 50));  // the clock runs, so a window's lights go on
 
-    QVERIFY(QTest::qWaitFor([] { return !UserNotices::all().isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return !notices_->all().isEmpty(); }, 10000));
     QTest::qWait(400);
-    QCOMPARE(UserNotices::all().size(), 1);
-    const QString notice = UserNotices::all().first();
+    QCOMPARE(notices_->all().size(), 1);
+    const QString notice = notices_->all().first();
     QVERIFY2(notice.startsWith("No sound: ") && notice.contains(says), qPrintable(notice));
     if (soundFontBlocks) QVERIFY2(notice.contains(fifo), qPrintable(notice));
     QCOMPARE(device.openCount(), 0);
@@ -467,7 +469,7 @@ class TestFluidSynthPlayer : public QObject {
       device.setOpenBlocked(false);
     }
     QTest::qWait(500);
-    QCOMPARE(UserNotices::all().size(), 1);
+    QCOMPARE(notices_->all().size(), 1);
     QVERIFY(!device.isOpen());
   }
 
@@ -510,7 +512,7 @@ class TestFluidSynthPlayer : public QObject {
       QCOMPARE(device.openCount(), 0);
     }
     const QString errors = stderrText.text();
-    const QStringList notices = UserNotices::all();
+    const QStringList notices = notices_->all();
     QCOMPARE(notices.size(), 1);
     const QString notice = notices.first();
     QVERIFY2(notice.startsWith("No sound: ") && notice.contains(says), qPrintable(notice));
@@ -533,8 +535,8 @@ class TestFluidSynthPlayer : public QObject {
     qputenv("VANTELO_SOUNDFONT", saved);
     QCOMPARE(player->soundFontPath(), path);
     QVERIFY(QTest::qWaitFor([&] { return player->hasFailed(); }, 20000));
-    QCOMPARE(UserNotices::all().size(), 1);
-    QVERIFY(UserNotices::all().first().contains("VANTELO_SOUNDFONT"));
+    QCOMPARE(notices_->all().size(), 1);
+    QVERIFY(notices_->all().first().contains("VANTELO_SOUNDFONT"));
   }
 
   // Closing the window in the middle of a row: notes sounding and scheduled, then the player goes.

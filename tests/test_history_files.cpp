@@ -6,7 +6,7 @@
 #include "app/ProgressLink.h"
 #include "history/ProgressSchema.h"
 #include "history/ProgressStore.h"
-#include "platform/UserNotices.h"
+#include "platform/NoticeBoard.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/types.h>
@@ -118,10 +119,11 @@ class HistoryFilesTest : public QObject {
  private:
   QString path() const { return dir_->filePath("vantelo/progress.sqlite"); }
   std::unique_ptr<QTemporaryDir> dir_;
+  std::optional<NoticeBoard> notices_;  // what the store told the user: a board of each case's own
 };
 
 void HistoryFilesTest::init() {
-  UserNotices::clearForTests();
+  notices_.emplace();
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
   QVERIFY(QDir().mkpath(QFileInfo(path()).path()));
@@ -167,7 +169,7 @@ void HistoryFilesTest::aFileNotOursIsMovedAsideUnchanged() {
   QVERIFY(store.add(SampleChecks::answered(kDay, 50)));
   QCOMPARE(checksIn(store.read()), 1);
   QCOMPARE(hashOf(movedTo), before);
-  const QStringList told = UserNotices::all();
+  const QStringList told = notices_->all();
   QCOMPARE(told.size(), 1);
   QVERIFY2(told[0].contains("not a Vantelo progress file") && told[0].contains(movedTo) && told[0].contains("unchanged"),
            qPrintable(told[0]));
@@ -202,7 +204,7 @@ void HistoryFilesTest::ourOwnFilesStayWhereTheyAre() {
   QCOMPARE(store.state(), ProgressStore::State::Writable);
   QCOMPARE(checksIn(store.read()), version == 0 ? 3 : 0);
   QVERIFY(store.add(SampleChecks::answered(kDay, 50)));
-  QVERIFY2(UserNotices::all().isEmpty(), qPrintable(UserNotices::all().join('\n')));
+  QVERIFY2(notices_->all().isEmpty(), qPrintable(notices_->all().join('\n')));
   QVERIFY(QDir(QFileInfo(path()).path()).entryList({"*.not-vantelo-*", "*.damaged-*"}).isEmpty());
 }
 
@@ -223,7 +225,7 @@ void HistoryFilesTest::aFolderAtThePathIsLeftAndTold() {
   }
   QVERIFY(QFileInfo(path()).isDir());
   QCOMPARE(QDir(path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"kept.txt"});
-  const QStringList told = UserNotices::all();
+  const QStringList told = notices_->all();
   QCOMPARE(told.size(), 1);
   QVERIFY2(told[0].contains(path()) && told[0].contains("is a folder") && told[0].contains("left as it is") &&
                told[0].contains("move that folder elsewhere"),
@@ -297,10 +299,10 @@ void HistoryFilesTest::aBusyFileKeepsTheCheckBackAtOnce() {
   QCOMPARE(checksIn(store.read()), 1);
   QCOMPARE(store.state(), ProgressStore::State::Writable);
   // A lock met once may be another copy's check; met again, the user hears of it.
-  QVERIFY(UserNotices::all().isEmpty());
+  QVERIFY(notices_->all().isEmpty());
   QVERIFY(!store.writePending());
   QVERIFY2(!holder.released(), "the retry waited for the lock");
-  const QStringList told = UserNotices::all();
+  const QStringList told = notices_->all();
   QCOMPARE(told.size(), 1);
   QVERIFY2(told[0].contains("Another program is writing") && told[0].contains("saved on their own"), qPrintable(told[0]));
   CHECKED(checkPlain(told[0]));
@@ -336,7 +338,7 @@ void HistoryFilesTest::aBusyFileOpensWithoutWaiting() {
   QVERIFY2(!holder.released(), "opening waited for the lock");
   QCOMPARE(store.state(), ProgressStore::State::Writable);
   QCOMPARE(checksIn(store.read()), 2);
-  QVERIFY(UserNotices::all().isEmpty());
+  QVERIFY(notices_->all().isEmpty());
   QVERIFY(!store.add(SampleChecks::answered(kDay, 50)));
   QTRY_VERIFY_WITH_TIMEOUT(store.writePending(), kWaitMs);
   QCOMPARE(checksIn(ProgressStore(path()).read()), 3);

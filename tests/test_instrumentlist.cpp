@@ -1,7 +1,6 @@
 #include "controls/InstrumentList.h"
 
 #include "resources/PictureStore.h"
-#include "resources/Pictures.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -10,6 +9,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -62,12 +62,13 @@ class TestInstrumentList : public QObject {
   void highlightIsTheHoldingWindowsProperty();
 
  private:
+  std::optional<PictureStore> pictures_;  // the backdrop and the highlight bar the list is drawn with
   std::unique_ptr<InstrumentList> list_;
 };
 
 void TestInstrumentList::initTestCase() {
   const QImage background = backgroundImage();
-  PictureStore::setLoaderForTests([background](int id) {
+  pictures_.emplace([background](int id) {
     if (id == kBackgroundId) return background;
     if (id == kHighlightId) {
       QImage bar(10, 3, QImage::Format_ARGB32);
@@ -76,13 +77,9 @@ void TestInstrumentList::initTestCase() {
     }
     return QImage();
   });
-  Pictures::forgetAllForTests();
 }
 
-void TestInstrumentList::cleanupTestCase() {
-  PictureStore::setLoaderForTests({});
-  Pictures::forgetAllForTests();
-}
+void TestInstrumentList::cleanupTestCase() { pictures_.reset(); }
 
 void TestInstrumentList::init() {
   list_ = std::make_unique<InstrumentList>();

@@ -1,11 +1,13 @@
 // The picture accessors: loaded once, the same object ever after, failures asked for again.
 #include "controls/AutoButton.h"
-#include "platform/UserNotices.h"
+#include "platform/NoticeBoard.h"
 #include "resources/PictureStore.h"
 #include "resources/Pictures.h"
 
 #include <QPainter>
 #include <QtTest>
+
+#include <optional>
 
 class PicturesTest : public QObject {
   Q_OBJECT
@@ -16,6 +18,7 @@ class PicturesTest : public QObject {
   void accessorReturnsTheSameObjectAndLoadsOnce();
   void transparencySetByOneUserIsSeenByAll();
   void missingPictureIsNotCachedAndReportedOnce();
+  void aStoreServesUntilItGoes();
   void transparentPictureDrawsNoWhite();
   void everyPictureHasADoubleSizeCopy();
   void drawingPicksTheCopyForTheDevice_data();
@@ -23,6 +26,11 @@ class PicturesTest : public QObject {
   void partsAndStretchesAreTakenInDesignedCoordinates();
   void doubleSizeCopyOfTheWrongSizeIsIgnored();
   void pictureButtonLooksComeInBothSizes();
+
+ private:
+  // Each case starts with a store and a notice board of its own: nothing cached, nothing told.
+  std::optional<NoticeBoard> notices_;
+  std::optional<PictureStore> store_;
 };
 
 namespace {
@@ -46,13 +54,13 @@ Picture patterned() {
 }  // namespace
 
 void PicturesTest::init() {
-  Pictures::forgetAllForTests();
-  UserNotices::clearForTests();
+  notices_.emplace();
+  store_.emplace();
 }
 
 void PicturesTest::cleanup() {
-  PictureStore::setLoaderForTests({});
-  Pictures::forgetAllForTests();
+  store_.reset();
+  notices_.reset();
 }
 
 void PicturesTest::everyPictureIsInTheStore() {
@@ -78,16 +86,15 @@ void PicturesTest::everyPictureIsInTheStore() {
   for (auto accessor : {Pictures::Instructions, Pictures::Graphs2c, Pictures::Highlightpic}) QVERIFY(accessor());
   // The instrument list's strip lies inside the Practice backdrop.
   QVERIFY(Pictures::NewBackground6()->width() >= 635 && Pictures::NewBackground6()->height() >= 471);
-  QCOMPARE(UserNotices::all(), QStringList());
+  QCOMPARE(notices_->all(), QStringList());
 }
 
 void PicturesTest::accessorReturnsTheSameObjectAndLoadsOnce() {
-  const int before = PictureStore::loadCount(180);
   const PictureRef first = Pictures::Stats();
   const PictureRef second = Pictures::Stats();
   QVERIFY(first);
   QCOMPARE(first.get(), second.get());
-  QCOMPARE(PictureStore::loadCount(180), before + 1);
+  QCOMPARE(store_->loadCount(180), 1);
   QVERIFY(Pictures::Stats() != Pictures::StatsSEL());
 }
 
@@ -98,14 +105,33 @@ void PicturesTest::transparencySetByOneUserIsSeenByAll() {
 }
 
 void PicturesTest::missingPictureIsNotCachedAndReportedOnce() {
-  PictureStore::setLoaderForTests([](int) { return QImage(); });
-  const int before = PictureStore::loadCount(187);
+  bool there = false;
+  PictureStore store([&there](int id) {
+    return there ? QImage(QStringLiteral(":/pictures/%1.png").arg(id)) : QImage();
+  });
   QVERIFY(!Pictures::arrow());
   QVERIFY(!Pictures::arrow());
-  QCOMPARE(PictureStore::loadCount(187), before + 2);  // asked again: not cached
-  QCOMPARE(UserNotices::all().size(), 1);
-  PictureStore::setLoaderForTests({});
-  QVERIFY(Pictures::arrow());  // the store has it again: the next call gets it
+  QCOMPARE(store.loadCount(187), 2);  // asked again: not cached
+  QCOMPARE(notices_->all().size(), 1);
+  there = true;
+  QVERIFY(Pictures::arrow());  // the store has it now: the next call gets it
+  QVERIFY(Pictures::arrow());
+  QCOMPARE(store.loadCount(187), 3);
+  QCOMPARE(notices_->all().size(), 1);
+}
+
+void PicturesTest::aStoreServesUntilItGoes() {
+  const PictureRef fromResources = Pictures::arrow();
+  QVERIFY(fromResources);
+  {
+    QImage plain(3, 2, QImage::Format_ARGB32);
+    plain.fill(Qt::red);
+    PictureStore store([plain](int) { return plain; });
+    QCOMPARE(Pictures::arrow()->size(), QSize(3, 2));
+    QVERIFY(Pictures::arrow()->doubleImage().isNull());  // a loader's pictures have no double-size copy
+  }
+  QCOMPARE(Pictures::arrow().get(), fromResources.get());  // the store before it, with what it had loaded
+  QCOMPARE(store_->loadCount(187), 1);
 }
 
 void PicturesTest::transparentPictureDrawsNoWhite() {

@@ -19,15 +19,10 @@ class TestPicturesKeyboard : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
   void pictureCoversTheCanvas();
   void keyColourMatchesHitArea_data();
   void keyColourMatchesHitArea();
 };
-
-void TestPicturesKeyboard::initTestCase() {
-  Pictures::forgetAllForTests();
-}
 
 void TestPicturesKeyboard::pictureCoversTheCanvas() {
   const PictureRef picture = Pictures::Keyboard3();

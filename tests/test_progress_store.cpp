@@ -5,7 +5,7 @@
 #include "engine/AnswerTally.h"
 #include "engine/CheckCsv.h"
 #include "history/ProgressStore.h"
-#include "platform/UserNotices.h"
+#include "platform/NoticeBoard.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -99,10 +100,11 @@ class ProgressStoreTest : public QObject {
  private:
   QString path() const { return dir_->filePath("vantelo/progress.sqlite"); }
   std::unique_ptr<QTemporaryDir> dir_;
+  std::optional<NoticeBoard> notices_;  // what the store told the user: a board of each case's own
 };
 
 void ProgressStoreTest::init() {
-  UserNotices::clearForTests();
+  notices_.emplace();
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
 }
@@ -125,7 +127,7 @@ void ProgressStoreTest::keepsEveryFieldAcrossRuns() {
   QStringList expected = {CheckCsv::line(CheckCsv::header()).chopped(2)};
   for (const CheckRecord& check : checks) expected << CheckCsv::line(CheckCsv::fields(check)).chopped(2);
   QCOMPARE(linesOf(csv), expected);
-  QVERIFY(UserNotices::all().isEmpty());
+  QVERIFY(notices_->all().isEmpty());
 }
 
 void ProgressStoreTest::readsSumsPerDayAndAnswerCounts() {
@@ -283,7 +285,7 @@ void ProgressStoreTest::upgradeFindsEachStoredChecksPlaceInItsRow() {
 
   ProgressStore store(path());
   QCOMPARE(store.state(), ProgressStore::State::Writable);
-  QVERIFY(UserNotices::all().isEmpty());
+  QVERIFY(notices_->all().isEmpty());
   QCOMPARE(onFile(path(), {"PRAGMA user_version"}).toInt(), 3);
   QCOMPARE(onFile(path(), {"SELECT group_concat(check_of_row, ' ') FROM (SELECT check_of_row FROM checks ORDER BY id)"})
                .toString(),

@@ -5,7 +5,7 @@
 #include "HelperChecks.h"
 #include "SampleChecks.h"
 #include "history/ProgressStore.h"
-#include "platform/UserNotices.h"
+#include "platform/NoticeBoard.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -17,6 +17,7 @@
 #include <QTimeZone>
 #include <QtTest>
 
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -88,10 +89,11 @@ class ProgressStoreFaultsTest : public QObject {
  private:
   QString path() const { return dir_->filePath("vantelo/progress.sqlite"); }
   std::unique_ptr<QTemporaryDir> dir_;
+  std::optional<NoticeBoard> notices_;  // what the store told the user: a board of each case's own
 };
 
 void ProgressStoreFaultsTest::init() {
-  UserNotices::clearForTests();
+  notices_.emplace();
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
 }
@@ -131,7 +133,7 @@ void ProgressStoreFaultsTest::aFolderThatCannotBeWritten() {
     QVERIFY(store.problem().contains(reason));
   }
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  const QStringList told = UserNotices::all();
+  const QStringList told = notices_->all();
   QCOMPARE(told.size(), 1);
   QVERIFY2(told[0].contains(folder) && told[0].contains(reason) && told[0].contains("cannot be saved"), qPrintable(told[0]));
 }
@@ -169,7 +171,7 @@ void ProgressStoreFaultsTest::aDamagedFileIsMovedAside() {
   QCOMPARE(checksIn(store.read()), 0);
   QVERIFY(store.add(SampleChecks::answered(kDay, 50)));
   QCOMPARE(checksIn(store.read()), 1);
-  const QStringList told = UserNotices::all();
+  const QStringList told = notices_->all();
   QCOMPARE(told.size(), 1);
   QVERIFY2(told[0].contains("damaged") && told[0].contains(movedTo), qPrintable(told[0]));
 }
@@ -198,7 +200,7 @@ void ProgressStoreFaultsTest::aNewerVersionsFileIsShownUntouched() {
   }
   QCOMPARE(bytesOf(path()), before);
   QCOMPARE(QFileInfo(path()).lastModified().toUTC(), old);
-  const QStringList told = UserNotices::all();
+  const QStringList told = notices_->all();
   QCOMPARE(told.size(), 1);
   QVERIFY2(told[0].contains("newer") && told[0].contains("will not be kept"), qPrintable(told[0]));
 }
@@ -360,7 +362,7 @@ void ProgressStoreFaultsTest::eachTimeChecksAreKeptBackIsTold() {
       }
       for (const QString& sql : lift) QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
       QVERIFY2(store.add(SampleChecks::answered(kDay, 10)), qPrintable(store.problem()));
-      const QStringList notices = UserNotices::all();
+      const QStringList notices = notices_->all();
       QCOMPARE(notices.size(), episode);
       QVERIFY2(notices.last().contains(told), qPrintable(notices.last()));
     }
@@ -398,7 +400,7 @@ void ProgressStoreFaultsTest::aCheckSurvivesTheProcessKilledRightAfter() {
   ProgressStore store(path());
   QCOMPARE(store.state(), ProgressStore::State::Writable);
   QCOMPARE(store.read().days, (std::vector<DayTotals>{{QDate::currentDate(), 1, 62.5, 0, 0, 1, 0}}));
-  QVERIFY(UserNotices::all().isEmpty());
+  QVERIFY(notices_->all().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(ProgressStoreFaultsTest)

@@ -11,6 +11,7 @@
 #include "mainwindow/NoteLight.h"
 #include "mainwindow/NoteMenu.h"
 #include "mainwindow/Window1.h"
+#include "platform/NoticeBoard.h"
 #include "platform/UserNotices.h"
 
 #include <QCheckBox>
@@ -23,6 +24,8 @@
 #include <QSlider>
 #include <QTimer>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -67,6 +70,7 @@ class PressQueuedBeforeShow : public QObject {
 class StartupTest : public QObject {
   Q_OBJECT
  private slots:
+  void init();
   void cleanup();
   void mainWindowIsReadyAndHiddenBehindTheSplash();
   void handOverByTimerHappensOnce();
@@ -78,11 +82,17 @@ class StartupTest : public QObject {
   void noticeLeavesTheMainWindowClosable();
   void pressQueuedBeforeTheSplashShowsStillOpensTheHistory();
   void anEarlierHistoryIsBroughtUpToDateBehindTheSplash();
+
+ private:
+  std::optional<NoticeBoard> notices_;  // as the application owns one: each case starts with none told
 };
+
+void StartupTest::init() { notices_.emplace(); }
 
 void StartupTest::cleanup() {
   delete Window1::existing();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  notices_.reset();
 }
 
 void StartupTest::mainWindowIsReadyAndHiddenBehindTheSplash() {
@@ -190,7 +200,6 @@ void StartupTest::timerFiringEarlyWaitsOutTheSplash() {
 }
 
 void StartupTest::noticeLeavesTheMainWindowClosable() {
-  UserNotices::clearForTests();
   QPointer<StartupScreen> splash = App::startUp(10, RecordingPlayer::factory());
   QTRY_VERIFY(Window1::existing() && Window1::existing()->isVisible());
   QPointer<Window1> w = Window1::existing();
@@ -207,8 +216,7 @@ void StartupTest::noticeLeavesTheMainWindowClosable() {
 }
 
 void StartupTest::pressQueuedBeforeTheSplashShowsStillOpensTheHistory() {
-  UserNotices::clearForTests();
-  UserNotices::setListener(nullptr);  // the hand-over alone sets it
+  // The board has no listener yet: the hand-over alone sets it.
   ProgressLink::instance().close();
   UserNotices::report(QStringLiteral("test/early"), QStringLiteral("No sound: told before the splash."));
   PressQueuedBeforeShow press;
@@ -232,7 +240,6 @@ void StartupTest::pressQueuedBeforeTheSplashShowsStillOpensTheHistory() {
 // Bringing a long history of an earlier version up to date takes seconds: it is done before the
 // main window is built, while the splash is up, never in the window in use.
 void StartupTest::anEarlierHistoryIsBroughtUpToDateBehindTheSplash() {
-  UserNotices::clearForTests();
   ProgressLink::instance().close();
   const QString path = ProgressStore::defaultPath();
   QVERIFY(QDir().mkpath(QFileInfo(path).path()));

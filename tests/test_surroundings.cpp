@@ -11,9 +11,8 @@
 #include "app/App.h"
 #include "controls/StaticURL.h"
 #include "mainwindow/Window1.h"
-#include "platform/UserNotices.h"
+#include "platform/NoticeBoard.h"
 #include "resources/PictureStore.h"
-#include "resources/Pictures.h"
 #include "sound/FluidSynthPlayer.h"
 #include "sound/SoundFontFile.h"
 #include "stats/GraphWindow.h"
@@ -30,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
 #include <random>
 
 using namespace std::chrono_literals;
@@ -126,6 +126,10 @@ class SurroundingsTest : public QObject {
   Q_OBJECT
 
   QTemporaryDir temp_;
+  // Each case is told its own notices and draws with pictures of its own (the resource store's, or
+  // with some missing).
+  std::optional<NoticeBoard> notices_;
+  std::optional<PictureStore> pictures_;
 
  private slots:
   void initTestCase();
@@ -144,16 +148,16 @@ void SurroundingsTest::initTestCase() {
 }
 
 void SurroundingsTest::init() {
-  UserNotices::clearForTests();
-  Pictures::forgetAllForTests();
+  notices_.emplace();
+  pictures_.emplace();
 }
 
 void SurroundingsTest::cleanup() {
   closeEveryWindow();
   delete Window1::existing();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  PictureStore::setLoaderForTests({});
-  Pictures::forgetAllForTests();
+  pictures_.reset();
+  notices_.reset();
 }
 
 void SurroundingsTest::soundFaults_data() {
@@ -205,7 +209,7 @@ void SurroundingsTest::soundFaults() {
   ShownMessages messages;
   Window1* w = startApplication(makePlayer);
   QVERIFY(w && player);
-  QVERIFY(QTest::qWaitFor([&] { return !UserNotices::all().isEmpty(); }, 20000));
+  QVERIFY(QTest::qWaitFor([&] { return !notices_->all().isEmpty(); }, 20000));
   CHECKED(useTheMainWindow(w));
   // Past the retry pause, a row tries the device again (without a SoundFont nothing ever does).
   const int attempts = device.openAttempts();
@@ -225,7 +229,7 @@ void SurroundingsTest::soundFaults() {
   // Told once, in the user's words, what is wrong and what to do.
   QCOMPARE(messages.texts.size(), 1);
   const QString told = messages.texts.first();
-  QCOMPARE(UserNotices::all(), QStringList{told});
+  QCOMPARE(notices_->all(), QStringList{told});
   QVERIFY2(told.startsWith("No sound: "), qPrintable(told));
   for (const QString& words : says) QVERIFY2(told.contains(words), qPrintable(told));
   if (!path.isEmpty()) QVERIFY2(told.contains(path), qPrintable(told));
@@ -238,7 +242,7 @@ void SurroundingsTest::soundFaults() {
 
   QCOMPARE(quitByClosing(w), 0);
   QVERIFY(!device.isOpen());
-  QCOMPARE(UserNotices::all().size(), 1);
+  QCOMPARE(notices_->all().size(), 1);
 }
 
 void SurroundingsTest::missingPictures_data() {
@@ -251,7 +255,7 @@ void SurroundingsTest::missingPictures_data() {
 
 void SurroundingsTest::missingPictures() {
   QFETCH(QList<int>, missing);
-  PictureStore::setLoaderForTests([missing](int id) {
+  pictures_.emplace([missing](int id) {
     if (missing.isEmpty() || missing.contains(id)) return QImage();
     return QImage(QStringLiteral(":/pictures/%1.png").arg(id));
   });
@@ -316,7 +320,7 @@ void SurroundingsTest::mailLinkRefused() {
   CHECKED(useTheMainWindow(w));
   QCOMPARE(RecordingPlayer::latest()->sounding(), QList<int>());
   QCOMPARE(messages.texts.size(), 1);
-  QVERIFY(UserNotices::all().isEmpty());
+  QVERIFY(notices_->all().isEmpty());
   // The about box is still open: closing the main window ends the application all the same.
   QCOMPARE(quitByClosing(w), 0);
 }
