@@ -1,5 +1,6 @@
 #include "app/Menu.h"
 
+#include "app/FocusLink.h"
 #include "app/ProgressLink.h"
 #include "controls/WindowPlacement.h"
 
@@ -34,6 +35,7 @@ Menu::Menu(QObject* parent)
       ShowProgress(makeItem(this, "ShowProgress", tr("Show Progress"))),
       ExportHistory(makeItem(this, "ExportHistory", QStringLiteral("Export History as CSV..."))),
       ForgetHistory(makeItem(this, "ForgetHistory", QStringLiteral("Forget History..."))),
+      FocusOnMistakes(makeItem(this, "FocusOnMistakes", QStringLiteral("&Focus on my mistakes"))),
       aboutZORV(makeItem(this, "aboutZORV", QStringLiteral("About Z.O.R.V."))),
       ZORVLic(makeItem(this, "ZORVLic", QStringLiteral("License Agreement "))),
       instructionsmenu(makeItem(this, "instructionsmenu", tr("Instructions"))),
@@ -45,6 +47,12 @@ Menu::Menu(QObject* parent)
   connect(ShowProgress, &QAction::triggered, this, [] { ProgressLink::instance().showProgress(); });
   connect(ExportHistory, &QAction::triggered, this, [] { ProgressLink::instance().exportHistory(); });
   connect(ForgetHistory, &QAction::triggered, this, [] { ProgressLink::instance().forgetHistory(); });
+  // The tick shows the remembered choice and follows it wherever it is turned.
+  FocusLink& focus = ProgressLink::instance().focus();
+  FocusOnMistakes->setCheckable(true);
+  FocusOnMistakes->setChecked(focus.isOn());
+  connect(FocusOnMistakes, &QAction::toggled, &focus, &FocusLink::setOn);
+  connect(&focus, &FocusLink::turned, FocusOnMistakes, &QAction::setChecked);
   connect(aboutZORV, &QAction::triggered, this, [this] { run(&MenuHandlers::aboutZORV); });
   connect(ZORVLic, &QAction::triggered, this, [this] { run(&MenuHandlers::ZORVLic); });
   connect(instructionsmenu, &QAction::triggered, this, [this] { run(&MenuHandlers::instructionsmenu); });
@@ -57,6 +65,8 @@ QMenuBar* Menu::install(QWidget* window, const MenuHandlers& handlers) {
   progress->setObjectName(QStringLiteral("ProgressMenu"));
   progress->menuAction()->setObjectName(QStringLiteral("ProgressMenu"));
   progress->addActions({ShowProgress, ExportHistory, ForgetHistory});
+  progress->addSeparator();
+  progress->addAction(FocusOnMistakes);
   bar->addMenu(progress);
 
   auto* help = new QMenu(tr("&Help"), bar);

@@ -1,5 +1,7 @@
 #include "app/ProgressLink.h"
 
+#include "app/FocusLink.h"
+
 #include "mainwindow/Window1.h"
 #include "platform/UserNotices.h"
 #include "progress/ProgressWindow.h"
@@ -23,7 +25,19 @@ ProgressLink& ProgressLink::instance() {
   return *link;
 }
 
-ProgressLink::ProgressLink(QObject* parent) : QObject(parent), retry_(new QTimer(this)) {
+ProgressLink::ProgressLink(QObject* parent) : QObject(parent), retry_(new QTimer(this)), focus_(new FocusLink(this)) {
+  // Until the store opens, the checks recorded so far; the store's own once it is open.
+  focus_->readHistory = [this](const QDate& today) {
+    if (store_) return store_->recentFirstChecks(today);
+    std::vector<CheckRecord> first;
+    for (const CheckRecord& check : early_)
+      if (check.firstCheck()) first.push_back(check);
+    return first;
+  };
+  focus_->today = [this] { return clock().date(); };
+  QObject::connect(focus_, &FocusLink::aimChanged, this, [this] {
+    if (ProgressWindow* window = ProgressWindow::existing()) window->setFocusAim(focus_->aimLines());
+  });
   retry_->setSingleShot(true);
   retry_->setInterval(kRetryMs);
   QObject::connect(retry_, &QTimer::timeout, this, [this] {
@@ -54,6 +68,7 @@ void ProgressLink::open(const QString& path) {
   store_ = std::make_unique<ProgressStore>(path);
   for (const CheckRecord& check : early_) store_->add(check);
   early_.clear();
+  focus_->historyChanged();
   tellOfChecksWrittenAside();
   retryLater();
   refreshWindow();
@@ -85,9 +100,11 @@ void ProgressLink::connect(Window1* main) {
 void ProgressLink::record(const CheckRecord& check) {
   if (!store_) {
     early_.push_back(check);
+    focus_->addCheck(check);
     return;
   }
   store_->add(check);
+  focus_->addCheck(check);
   retryLater();
   showCheck(check);
 }
@@ -124,6 +141,7 @@ void ProgressLink::refreshWindow() {
   if (!window) return;
   shownDay_ = clock().date();
   window->setData(store().read(), shownDay_, readOnlyNote());
+  window->setFocusAim(focus_->aimLines());
 }
 
 void ProgressLink::showProgress() {
@@ -182,6 +200,9 @@ void ProgressLink::forgetHistory() {
                     QMessageBox::Ok, parent);
     box.setInformativeText(error);
     box.exec();
+  } else {
+    focus_->forgetPractice();
+    focus_->historyChanged();
   }
   refreshWindow();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class FocusLink;
 class QTimer;
 class QWidget;
 class Window1;
@@ -44,6 +45,9 @@ class ProgressLink : public QObject {
   // Keeps every check in Test mode that the main window records.
   void connect(Window1* main);
   void record(const CheckRecord& check);
+
+  // Focus on my mistakes, fed with this history and each check recorded.
+  FocusLink& focus() { return *focus_; }
 
   // The Progress menu's commands.
   void showProgress();
@@ -102,4 +106,5 @@ class ProgressLink : public QObject {
   QTimer watch_;
   QDate shownDay_;  // "today" as the Progress window shows it
   QTimer* retry_;
+  FocusLink* focus_;
 };

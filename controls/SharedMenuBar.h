@@ -32,7 +32,8 @@ void setInstaller(Installer installer);
 void install(QWidget* window, const MenuHandlers& handlers);
 
 // The item of the window's menu bar with this name: FileMenu (the menu itself), aboutZORV, ZORVLic,
-// instructionsmenu, MouseTipsMenu or FileQuit. Null when the window has no menu bar.
+// instructionsmenu, MouseTipsMenu or FileQuit; ProgressMenu (the menu itself), ShowProgress,
+// ExportHistory, ForgetHistory or FocusOnMistakes. Null when the window has no menu bar.
 QAction* item(const QWidget* window, QStringView name);
 
 // The caption of MouseTipsMenu, saying what choosing it will do.

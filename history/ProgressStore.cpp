@@ -1,6 +1,7 @@
 #include "history/ProgressStore.h"
 
 #include "engine/CheckCsv.h"
+#include "engine/FocusWeights.h"
 #include "history/CheckColumns.h"
 #include "history/HistoryConnection.h"
 #include "history/HistoryFile.h"
@@ -15,6 +16,8 @@
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -184,6 +187,31 @@ ProgressData ProgressStore::read() const {
   }
   for (const CheckRecord& check : impl_->pending) data.add(check);
   return data;
+}
+
+std::vector<CheckRecord> ProgressStore::recentFirstChecks(const QDate& today) const {
+  const QDate firstDay = today.addDays(1 - FocusWeights::kWindowDays);
+  std::vector<CheckRecord> checks;
+  if (impl_->connection) {
+    QSqlQuery recent(impl_->connection->db());
+    recent.setForwardOnly(true);
+    // Newest first, so that the limit keeps the latest rows; a layout without each check's place
+    // in its row reads every check as its row's first.
+    const QString firstOnly = impl_->rowPlaceKept ? QStringLiteral("check_of_row = 1 AND ") : QString();
+    if (recent.prepare(QStringLiteral("SELECT %1 FROM checks WHERE %2local_day >= ? ORDER BY id DESC LIMIT %3")
+                           .arg(CheckColumns::list(impl_->rowPlaceKept), firstOnly)
+                           .arg(FocusWeights::kWindowRows))) {
+      recent.addBindValue(firstDay.toString(Qt::ISODate));
+      if (recent.exec())
+        while (recent.next()) checks.push_back(CheckColumns::fromQuery(recent));
+    }
+    std::reverse(checks.begin(), checks.end());
+  }
+  for (const CheckRecord& check : impl_->pending)
+    if (check.firstCheck() && check.localDay >= firstDay) checks.push_back(check);
+  if (checks.size() > std::size_t(FocusWeights::kWindowRows))
+    checks.erase(checks.begin(), checks.end() - FocusWeights::kWindowRows);
+  return checks;
 }
 
 bool ProgressStore::exportCsv(const QString& file, QString* error, Checks which) const {

@@ -55,6 +55,10 @@ class ProgressStore {
 
   // The history summed per day, the checks kept back included.
   ProgressData read() const;
+  // The first check of each row made from `today` back over the window Focus on my mistakes reads
+  // (FocusWeights::kWindowDays), at most the latest FocusWeights::kWindowRows of them, oldest first;
+  // the checks kept back included. Whatever can be read when the file cannot.
+  std::vector<CheckRecord> recentFirstChecks(const QDate& today) const;
   // True when another connection (another copy of Vantelo) has changed the file since the last
   // read(). One pragma that reads no table: cheap enough to ask on a timer.
   bool changedElsewhere() const;

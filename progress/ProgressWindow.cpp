@@ -53,6 +53,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QMainWindow(parent), today_(QD
   buildPanel();
   buildGraphs();
   buildLists();
+  buildFocusAim();
   const std::array<QWidget*, 5> tabOrder = {last90Days_, allTime_, intervals_, notes_, closeButton_};
   for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   placeControls();
@@ -78,6 +79,16 @@ void ProgressWindow::setData(const ProgressData& data, const QDate& today, const
   readOnlyNote_->setVisible(!readOnlyNote.isEmpty());
   placeControls();
   refresh();
+}
+
+void ProgressWindow::setFocusAim(const QStringList& lines) {
+  if (lines == focusAim_) return;
+  focusAim_ = lines;
+  focusLines_->setText(lines.join(QLatin1Char('\n')));
+  focusLines_->setAccessibleDescription(lines.join(QLatin1Char(' ')));
+  focusHeading_->setVisible(!lines.isEmpty());
+  focusLines_->setVisible(!lines.isEmpty());
+  placeControls();
 }
 
 void ProgressWindow::addCheck(const CheckRecord& check) {

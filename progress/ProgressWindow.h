@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 
 #include <array>
 
@@ -18,7 +19,7 @@ class ShapeWidget;
 
 // The Progress window: the learner's history by day (mean score, mean time to 100 %, number of
 // checks) over the last 90 days or all time, and below it the answers most often confused, with
-// their trend over the last 30 days. Scores and confusions count each row's first check (what was
+// their trend over the last 30 days, and while Focus on my mistakes is on, what it aims at. Scores and confusions count each row's first check (what was
 // heard); a line under the scores and under each list says which rule its numbers follow. One window, made on first use, gone once closed. It draws the
 // data it is given and reads no store itself.
 //
@@ -34,6 +35,10 @@ class ProgressWindow : public QMainWindow {
   // Shows `data` as of `today`; `readOnlyNote`, when not empty, says under the title why the
   // history cannot grow (a newer version's file, a folder that cannot be written).
   void setData(const ProgressData& data, const QDate& today, const QString& readOnlyNote = {});
+  // What Focus on my mistakes aims at now, a sentence a line, under the lists; none while Focus is
+  // off, when the window is as without it.
+  void setFocusAim(const QStringList& lines);
+  QStringList focusAim() const { return focusAim_; }
   // Counts one more check into what is shown (cheaper than setData() with the history read again).
   void addCheck(const CheckRecord& check);
   const ProgressData& data() const { return data_; }
@@ -53,6 +58,7 @@ class ProgressWindow : public QMainWindow {
   void buildPanel();
   void buildGraphs();
   void buildLists();
+  void buildFocusAim();
   void placeControls();
   // Draws the data for the span chosen.
   void refresh();
@@ -79,4 +85,7 @@ class ProgressWindow : public QMainWindow {
   ConfusionList* notes_ = nullptr;
   QLabel* intervalsRule_ = nullptr;
   QLabel* notesRule_ = nullptr;
+  QStringList focusAim_;
+  QLabel* focusHeading_ = nullptr;
+  QLabel* focusLines_ = nullptr;
 };

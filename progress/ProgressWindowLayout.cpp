@@ -135,8 +135,19 @@ void ProgressWindow::buildLists() {
   notes_->setAccessibleDescription(notes_->accessibleDescription() + QStringLiteral(". ") + notesRule_->text());
 }
 
+void ProgressWindow::buildFocusAim() {
+  focusHeading_ = label(content_, QStringLiteral("FocusHeading"), system12(true));
+  focusHeading_->setText(QStringLiteral("Focus on my mistakes"));
+  focusLines_ = label(content_, QStringLiteral("FocusAim"), system12(), QColor(0x30, 0x30, 0x30));
+  focusLines_->setWordWrap(true);
+  focusLines_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  focusLines_->setAccessibleName(QStringLiteral("Focus on my mistakes aims at"));
+  focusHeading_->hide();
+  focusLines_->hide();
+}
+
 // Top to bottom: the note (when there is one), the panel, the three graphs with the scores' rule under
-// the first, the two lists with their rules.
+// the first, the two lists with their rules, and what Focus on my mistakes aims at (while it is on).
 void ProgressWindow::placeControls() {
   int y = 10;
   if (!readOnlyNote_->isHidden()) {
@@ -175,6 +186,13 @@ void ProgressWindow::placeControls() {
   intervalsRule_->setGeometry(kMargin + 4, y, half - 8, 2 * kRuleHeight);
   notesRule_->setGeometry(kMargin + half + kListGap + 4, y, half - 8, 2 * kRuleHeight);
   y += 2 * kRuleHeight + 8;
+  if (!focusLines_->isHidden()) {
+    focusHeading_->setGeometry(kMargin + 4, y, kInner - 8, 20);
+    y += 22;
+    const int height = focusLines_->heightForWidth(kInner - 8);
+    focusLines_->setGeometry(kMargin + 4, y, kInner - 8, height);
+    y += height + 10;
+  }
 
   content_->setFixedSize(kWidth, y);
   WindowPlacement::fitToContent(this);

@@ -4,6 +4,7 @@
 #include "StoredBeforeRowChecks.h"
 #include "engine/AnswerTally.h"
 #include "engine/CheckCsv.h"
+#include "engine/FocusWeights.h"
 #include "history/ProgressStore.h"
 #include "platform/NoticeBoard.h"
 
@@ -93,6 +94,8 @@ class ProgressStoreTest : public QObject {
   void bringsAnEarlierFileUpToDate_data();
   void bringsAnEarlierFileUpToDate();
   void upgradeFindsEachStoredChecksPlaceInItsRow();
+  void readsTheRecentFirstChecksInOrder_data();
+  void readsTheRecentFirstChecksInOrder();
   void exportsEveryCheckAsCsv();
   void aFailedExportLeavesNoFile();
   void forgetDeletesEveryCheck();
@@ -303,6 +306,73 @@ void ProgressStoreTest::upgradeFindsEachStoredChecksPlaceInItsRow() {
   QStringList lines = {CheckCsv::line(CheckCsv::header()).chopped(2)};
   for (const CheckRecord& check : expected) lines << CheckCsv::line(CheckCsv::fields(check)).chopped(2);
   QCOMPARE(linesOf(csv), lines);
+}
+
+void ProgressStoreTest::readsTheRecentFirstChecksInOrder_data() {
+  enum Where { File, NewerFile, NoFile };
+  QTest::addColumn<int>("where");  // where the checks of this run go: the file, memory beside a newer
+                                   // version's file, memory with no file at all
+  QTest::addColumn<std::vector<CheckRecord>>("stored");  // in the file before this run
+  QTest::addColumn<std::vector<CheckRecord>>("added");   // this run's
+  QTest::addColumn<std::vector<int>>("read");            // of stored then added, in order
+  using SampleChecks::answered;
+  const QDate today = kTuesday;
+  const QDate firstDay = today.addDays(-29);
+  const auto scored = [](QDate day, int score) { return answered(day, score); };
+  QTest::newRow("first checks only, oldest first")
+      << int(File) << std::vector<CheckRecord>{scored(kMonday, 10), placed(scored(kMonday, 20), 2), scored(today, 30)}
+      << std::vector<CheckRecord>{scored(today, 40), placed(scored(today, 50), 2)} << std::vector<int>{0, 2, 3};
+  QTest::newRow("from the window's first day on")
+      << int(File) << std::vector<CheckRecord>{scored(firstDay.addDays(-1), 10), scored(firstDay, 20)}
+      << std::vector<CheckRecord>{scored(today, 30)} << std::vector<int>{1, 2};
+  std::vector<CheckRecord> many;
+  std::vector<int> latest;
+  for (int i = 0; i < FocusWeights::kWindowRows + 5; ++i) many.push_back(scored(today, i));
+  for (int i = 5; i < FocusWeights::kWindowRows + 5; ++i) latest.push_back(i);
+  QTest::newRow("the latest rows of a long day") << int(File) << many << std::vector<CheckRecord>{} << latest;
+  // The last row added is the latest: the rows of the file before it make way.
+  std::vector<int> withKeptBack(latest.begin() + 1, latest.end());
+  withKeptBack.push_back(FocusWeights::kWindowRows + 5);
+  QTest::newRow("a kept-back check counts as the latest") << int(NewerFile) << many
+                                                          << std::vector<CheckRecord>{scored(today, 200)} << withKeptBack;
+  QTest::newRow("a newer version's file with checks kept back")
+      << int(NewerFile) << std::vector<CheckRecord>{scored(kMonday, 10), placed(scored(kMonday, 20), 2)}
+      << std::vector<CheckRecord>{scored(firstDay.addDays(-1), 25), scored(today, 30), placed(scored(today, 40), 2)}
+      << std::vector<int>{0, 3};
+  QTest::newRow("no file: this run's checks")
+      << int(NoFile) << std::vector<CheckRecord>{}
+      << std::vector<CheckRecord>{scored(today, 30), placed(scored(today, 40), 2), scored(today, 50)}
+      << std::vector<int>{0, 2};
+}
+
+// What Focus on my mistakes learns from: the first check of each recent row, as it was made.
+void ProgressStoreTest::readsTheRecentFirstChecksInOrder() {
+  QFETCH(int, where);
+  QFETCH(std::vector<CheckRecord>, stored);
+  QFETCH(std::vector<CheckRecord>, added);
+  QFETCH(std::vector<int>, read);
+  QString at = path();
+  {
+    ProgressStore store(at);
+    for (const CheckRecord& check : stored) QVERIFY(store.add(check));
+  }
+  if (where == 1) QVERIFY(!onFile(at, {"PRAGMA user_version = 9"}).toString().startsWith("error"));
+  if (where == 2) {
+    QFile blocker(dir_->filePath("blocker"));  // a file where the history's folder should be
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    at = dir_->filePath("blocker/vantelo/progress.sqlite");
+  }
+  ProgressStore store(at);
+  QCOMPARE(store.state() == ProgressStore::State::Writable, where == 0);
+  for (const CheckRecord& check : added) QCOMPARE(store.add(check), where == 0);
+
+  std::vector<CheckRecord> all = stored;
+  all.insert(all.end(), added.begin(), added.end());
+  QStringList expected;
+  for (int i : read) expected << CheckCsv::line(CheckCsv::fields(all[std::size_t(i)]));
+  QStringList got;
+  for (const CheckRecord& check : store.recentFirstChecks(kTuesday)) got << CheckCsv::line(CheckCsv::fields(check));
+  QCOMPARE(got, expected);
 }
 
 void ProgressStoreTest::exportsEveryCheckAsCsv() {

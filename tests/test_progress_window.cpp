@@ -69,6 +69,7 @@ class ProgressWindowTest : public QObject {
   void emptyHistorySaysSo_data();
   void emptyHistorySaysSo();
   void readOnlyNoteUnderTheTitle();
+  void focusAimUnderTheListsMovesNothing();
   void confusionsMostFrequentFirst_data();
   void confusionsMostFrequentFirst();
   void keyboardReachesEveryControl();
@@ -171,6 +172,42 @@ void ProgressWindowTest::readOnlyNoteUnderTheTitle() {
   QVERIFY(notes->geometry().bottom() < w_->content()->height());
   w_->setData(history(), kToday);
   QVERIFY(!note->isVisible());
+  QCOMPARE(w_->height(), plainHeight);
+}
+
+// What Focus on my mistakes aims at goes under the lists, the window growing by it; every other control
+// stays where it was, and without it the window is as before.
+void ProgressWindowTest::focusAimUnderTheListsMovesNothing() {
+  w_->show();
+  auto* aim = control<QLabel>(w_, "FocusAim");
+  auto* heading = control<QLabel>(w_, "FocusHeading");
+  QVERIFY(!aim->isVisible() && !heading->isVisible());
+  const auto places = [this] {
+    QMap<QString, QRect> at;
+    for (QWidget* child : w_->content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!child->isHidden()) at.insert(child->objectName(), child->geometry());
+    return at;
+  };
+  const QMap<QString, QRect> plain = places();
+  const int plainHeight = w_->height();
+  const QStringList lines = {"More +m6 and +M6: confused 12 of 40 times in the last 30 days.",
+                             "Back within the next 4 rows, as answered wrong lately: +m6."};
+  w_->setFocusAim(lines);
+  QVERIFY(aim->isVisible() && heading->isVisible());
+  QCOMPARE(aim->text().split('\n'), lines);
+  QCOMPARE(aim->accessibleDescription(), lines.join(' '));
+  QMap<QString, QRect> withAim = places();
+  for (const QString& name : plain.keys()) QCOMPARE(withAim.value(name), plain.value(name));
+  const int listsBottom = control<QLabel>(w_, "NotesRule")->geometry().bottom();
+  QVERIFY(heading->y() > listsBottom);
+  QVERIFY(aim->y() > heading->geometry().bottom());
+  QVERIFY(aim->heightForWidth(aim->width()) <= aim->height());
+  QVERIFY(aim->geometry().bottom() < w_->content()->height());
+  QVERIFY(w_->height() > plainHeight);
+
+  w_->setFocusAim({});
+  QVERIFY(!aim->isVisible());
+  QCOMPARE(places(), plain);
   QCOMPARE(w_->height(), plainHeight);
 }
 

@@ -258,6 +258,10 @@ void progressWindow(InstructionColumns& c) {
                          "chance (a two-proportion test at 5 %), steady otherwise, too few answers under 10 answers "
                          "in either part; new when you never made it before, not played when the interval or note "
                          "did not come up lately."));
+  c.gap();
+  c.entry(QStringLiteral("Focus"),
+          QStringLiteral("Progress menu (Alt+P, F): New brings what you got wrong lately back more often, both sides of a "
+                         "confusion together. Under the lists, this window says why."));
 }
 
 }  // namespace InstructionPages

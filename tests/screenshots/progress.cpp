@@ -1,6 +1,6 @@
 // Saves PNGs of the Progress window: empty, with three checks today, with a long history over the
-// last 90 days and over all time, with weeks without practice, read-only, and with the keyboard
-// focus in a list; prints the time it takes to open over 100,000 checks:
+// last 90 days and over all time, with weeks without practice, read-only, with the keyboard focus
+// in a list, and with Focus on my mistakes on; prints the time it takes to open over 100,000 checks:
 //   progress_screenshots OUTPUT_DIR   (run under Xvfb or with QT_QPA_PLATFORM=offscreen;
 //                                      QT_SCALE_FACTOR=2 for a screen of pixel ratio 2)
 #include "SampleHistory.h"
@@ -9,6 +9,7 @@
 #include "app/Menu.h"
 #include "controls/DesignLook.h"
 #include "engine/AnswerTally.h"
+#include "engine/FocusAim.h"
 #include "progress/ProgressWindow.h"
 
 #include <QApplication>
@@ -78,6 +79,22 @@ void shot(const ProgressData& data, const QString& path, const QString& note = {
   delete window;
 }
 
+// What Focus aims at for a learner who hears +m6 as +M6 one time in two and just missed a +P5.
+QStringList focusAim() {
+  const std::array<int, 6> sizes = {3, 4, 5, 7, 8, 9};
+  ToneRow::Sizes ticked{};
+  for (int size : sizes) ticked[std::size_t(size - 1)] = true;
+  std::vector<CheckRecord> checks;
+  for (int i = 0; i < 60; ++i) {
+    const int size = sizes[std::size_t(i) % sizes.size()];
+    const int given = (size == 8 && i % 12 < 6) ? 9 : (i == 57 ? 6 : size);
+    CheckRecord c = check(1, {size}, {given}, {0, given % 12}, given == size ? 100 : 0);
+    c.tickedSizes = ticked;
+    checks.push_back(c);
+  }
+  return FocusAim::lines(FocusedDraw(checks, kToday), ticked);
+}
+
 void chooseAllTime(ProgressWindow* w) { w->findChild<QRadioButton*>(QStringLiteral("SpanAllTime"))->click(); }
 
 }  // namespace
@@ -119,6 +136,7 @@ int main(int argc, char* argv[]) {
     list->setFocus(Qt::TabFocusReason);
     QTest::keyClick(list, Qt::Key_Down);
   });
+  shot(year, out + "/progress-focus-on.png", {}, [](ProgressWindow* w) { w->setFocusAim(focusAim()); });
 
   // About 100,000 rows (twice as many checks with the re-checks) over two and a half years: the time
   // from the data to the window painted.
