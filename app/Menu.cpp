@@ -1,5 +1,7 @@
 #include "app/Menu.h"
 
+#include "app/InputLink.h"
+#include "app/InputWindow.h"
 #include "app/ProgressLink.h"
 #include "controls/WindowPlacement.h"
 
@@ -34,6 +36,7 @@ Menu::Menu(QObject* parent)
       ShowProgress(makeItem(this, "ShowProgress", QStringLiteral("Show Progress"))),
       ExportHistory(makeItem(this, "ExportHistory", QStringLiteral("Export History as CSV..."))),
       ForgetHistory(makeItem(this, "ForgetHistory", QStringLiteral("Forget History..."))),
+      MidiInput(makeItem(this, "MidiInput", QStringLiteral("&MIDI Input..."))),
       aboutZORV(makeItem(this, "aboutZORV", QStringLiteral("About Z.O.R.V."))),
       ZORVLic(makeItem(this, "ZORVLic", QStringLiteral("License Agreement "))),
       instructionsmenu(makeItem(this, "instructionsmenu", QStringLiteral("Instructions"))),
@@ -45,6 +48,10 @@ Menu::Menu(QObject* parent)
   connect(ShowProgress, &QAction::triggered, this, [] { ProgressLink::instance().showProgress(); });
   connect(ExportHistory, &QAction::triggered, this, [] { ProgressLink::instance().exportHistory(); });
   connect(ForgetHistory, &QAction::triggered, this, [] { ProgressLink::instance().forgetHistory(); });
+  connect(MidiInput, &QAction::triggered, this, [] {
+    InputLink::instance().startInput();
+    InputWindow::showInstance();
+  });
   connect(aboutZORV, &QAction::triggered, this, [this] { run(&MenuHandlers::aboutZORV); });
   connect(ZORVLic, &QAction::triggered, this, [this] { run(&MenuHandlers::ZORVLic); });
   connect(instructionsmenu, &QAction::triggered, this, [this] { run(&MenuHandlers::instructionsmenu); });
@@ -57,6 +64,8 @@ QMenuBar* Menu::install(QWidget* window, const MenuHandlers& handlers) {
   progress->setObjectName(QStringLiteral("ProgressMenu"));
   progress->menuAction()->setObjectName(QStringLiteral("ProgressMenu"));
   progress->addActions({ShowProgress, ExportHistory, ForgetHistory});
+  progress->addSeparator();
+  progress->addAction(MidiInput);
   bar->addMenu(progress);
 
   auto* help = new QMenu(QStringLiteral("&Help"), bar);

@@ -9,7 +9,7 @@ class QAction;
 class QMenuBar;
 class QWidget;
 
-// The application's menus: "Progress", with the learner's history, and "Help" with its five items.
+// The application's menus: "Progress", with the learner's history and the MIDI input, and "Help" with its five items.
 // Every window but the splash carries them in a menu bar of its own (or in the desktop's global menu
 // bar, where there is one); the items are the same objects in every window, so a caption set over
 // one window shows over all of them.
@@ -31,6 +31,7 @@ class Menu : public QObject {
   QAction* const ShowProgress;
   QAction* const ExportHistory;
   QAction* const ForgetHistory;
+  QAction* const MidiInput;
   QAction* const aboutZORV;
   QAction* const ZORVLic;
   QAction* const instructionsmenu;

@@ -337,11 +337,13 @@ void MenuTest::progressMenuStandsBeforeHelp() {
   QAction* progress = bar->actions().front();
   QCOMPARE(progress->text(), QString("&Progress"));
   QCOMPARE(progress->menu()->objectName(), QString("ProgressMenu"));
-  QCOMPARE(names(progress->menu()->actions()), QStringList({"ShowProgress", "ExportHistory", "ForgetHistory"}));
+  QCOMPARE(names(progress->menu()->actions()),
+           QStringList({"ShowProgress", "ExportHistory", "ForgetHistory", "-", "MidiInput"}));
   QStringList captions;
   for (const QAction* item : progress->menu()->actions()) captions << item->text();
-  QCOMPARE(captions, QStringList({"Show Progress", "Export History as CSV...", "Forget History..."}));
+  QCOMPARE(captions, QStringList({"Show Progress", "Export History as CSV...", "Forget History...", "", "&MIDI Input..."}));
   for (QAction* item : progress->menu()->actions()) {
+    if (item->isSeparator()) continue;
     QCOMPARE(item, SharedMenuBar::item(fixture_->w, item->objectName()));  // shared by every window
     QVERIFY(item->isEnabled());
   }
