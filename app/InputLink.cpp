@@ -54,6 +54,7 @@ void InputLink::connect(Window1* main) {
     sound_.releaseAll();
     main_->removeEventFilter(this);
     main_->disconnect(this);
+    main_->session().disconnect(this);
   }
   main_ = main;
   sound_.setPlayer(main ? &main->NotePlayer1() : nullptr);

@@ -36,7 +36,7 @@ Menu::Menu(QObject* parent)
       ShowProgress(makeItem(this, "ShowProgress", QStringLiteral("Show Progress"))),
       ExportHistory(makeItem(this, "ExportHistory", QStringLiteral("Export History as CSV..."))),
       ForgetHistory(makeItem(this, "ForgetHistory", QStringLiteral("Forget History..."))),
-      MidiInput(makeItem(this, "MidiInput", QStringLiteral("&MIDI Input..."))),
+      MidiInputMenu(makeItem(this, "MidiInputMenu", QStringLiteral("&MIDI Input..."))),
       aboutZORV(makeItem(this, "aboutZORV", QStringLiteral("About Z.O.R.V."))),
       ZORVLic(makeItem(this, "ZORVLic", QStringLiteral("License Agreement "))),
       instructionsmenu(makeItem(this, "instructionsmenu", QStringLiteral("Instructions"))),
@@ -48,7 +48,7 @@ Menu::Menu(QObject* parent)
   connect(ShowProgress, &QAction::triggered, this, [] { ProgressLink::instance().showProgress(); });
   connect(ExportHistory, &QAction::triggered, this, [] { ProgressLink::instance().exportHistory(); });
   connect(ForgetHistory, &QAction::triggered, this, [] { ProgressLink::instance().forgetHistory(); });
-  connect(MidiInput, &QAction::triggered, this, [] {
+  connect(MidiInputMenu, &QAction::triggered, this, [] {
     InputLink::instance().startInput();
     InputWindow::showInstance();
   });
@@ -65,7 +65,7 @@ QMenuBar* Menu::install(QWidget* window, const MenuHandlers& handlers) {
   progress->menuAction()->setObjectName(QStringLiteral("ProgressMenu"));
   progress->addActions({ShowProgress, ExportHistory, ForgetHistory});
   progress->addSeparator();
-  progress->addAction(MidiInput);
+  progress->addAction(MidiInputMenu);
   bar->addMenu(progress);
 
   auto* help = new QMenu(QStringLiteral("&Help"), bar);

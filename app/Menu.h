@@ -31,7 +31,7 @@ class Menu : public QObject {
   QAction* const ShowProgress;
   QAction* const ExportHistory;
   QAction* const ForgetHistory;
-  QAction* const MidiInput;
+  QAction* const MidiInputMenu;
   QAction* const aboutZORV;
   QAction* const ZORVLic;
   QAction* const instructionsmenu;

@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 #include "app/InputLink.h"
 #include "app/InputWindow.h"
+#include "engine/Vocabulary.h"
 #include "mainwindow/IntBox.h"
 #include "mainwindow/NoteBox.h"
 #include "mainwindow/NoteMenu.h"

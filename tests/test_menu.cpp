@@ -338,7 +338,7 @@ void MenuTest::progressMenuStandsBeforeHelp() {
   QCOMPARE(progress->text(), QString("&Progress"));
   QCOMPARE(progress->menu()->objectName(), QString("ProgressMenu"));
   QCOMPARE(names(progress->menu()->actions()),
-           QStringList({"ShowProgress", "ExportHistory", "ForgetHistory", "-", "MidiInput"}));
+           QStringList({"ShowProgress", "ExportHistory", "ForgetHistory", "-", "MidiInputMenu"}));
   QStringList captions;
   for (const QAction* item : progress->menu()->actions()) captions << item->text();
   QCOMPARE(captions, QStringList({"Show Progress", "Export History as CSV...", "Forget History...", "", "&MIDI Input..."}));
