@@ -136,9 +136,10 @@ void InputLink::setHearInTest(bool on) {
 void InputLink::sourcesFound() {
   // Until the user chooses, every source found is chosen, and stays so while it is unplugged, so
   // that it is reported lost and connected again when it comes back.
+  // ALSA's "Midi Through" is left out: it echoes what other programs play, not a keyboard.
   if (!chosenByUser_)
     for (const MidiSource& found : input_->sources())
-      if (!chosen_.contains(found)) chosen_ << found;
+      if (!chosen_.contains(found) && !found.name.startsWith(QLatin1String("Midi Through"))) chosen_ << found;
   applyChoice();
   emit changed();
 }
