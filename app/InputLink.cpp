@@ -50,8 +50,9 @@ void InputLink::startInput() {
 
 void InputLink::connect(Window1* main) {
   if (main_ == main) return;
+  // Whatever the keyboard held belonged to the window before (gone already, or let go of now).
+  sound_.releaseAll();
   if (main_) {
-    sound_.releaseAll();
     main_->removeEventFilter(this);
     main_->disconnect(this);
     main_->session().disconnect(this);

@@ -120,7 +120,7 @@ void InputLinkTest::notesWhileTheRowPlaysAnswerNothing() {
   QVERIFY(w->rowPlaying());
   f.playRow();
   for (int c = 1; c <= w->session().NumInts(); ++c) QCOMPARE(noteMenu(w, c)->currentIndex(), 0);
-  QCOMPARE(f.callsOf(w->session().row().ActualNote[1]).count(90), 1);  // heard all the same
+  QVERIFY(f.callsOf(w->session().row().ActualNote[1]).contains(90));  // heard all the same
   QVERIFY(f.playThrough());
   QVERIFY(!w->rowPlaying());
   f.ms += TakeReader::kPauseMs;

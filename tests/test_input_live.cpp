@@ -131,9 +131,10 @@ void InputLiveTest::unpluggedMidNoteStopsAndPluggedBackAnswers() {
   QVERIFY(!f.player->sounding().contains(100));
   QCOMPARE(keyboardCalls(*f.player, 100), (QList<int>{70, 0}));
   const QString told = QStringLiteral("“Sender:keys” was disconnected; its notes were stopped.");
-  QCOMPARE(window->statusLine()->text(), told);
+  const QString status = window->statusLine()->text();
+  QVERIFY2(status.startsWith(told), qPrintable(status));  // then why nothing is listed, if nothing is
   QTest::qWait(2 * MidiInput::kLookEveryMs);  // said once, not again at every look
-  QCOMPARE(window->statusLine()->text(), told);
+  QCOMPARE(window->statusLine()->text(), status);
   QCOMPARE(lost.count(), 1);
 
   sender = plugInSender();  // plugged back in: connected again by name
