@@ -37,6 +37,8 @@ InputLink::InputLink(QObject* parent) : QObject(parent) {
     if (const std::optional<MidiSource> source = sourceFromLabel(label)) chosen_ << *source;
 }
 
+InputLink::~InputLink() = default;
+
 void InputLink::startInput() {
   if (input_) return;
   input_ = std::make_unique<MidiInput>(QStringLiteral("Vantelo"));

@@ -25,6 +25,7 @@ class InputLink : public QObject {
  public:
   // The link, made on first use and kept until the application goes.
   static InputLink& instance();
+  ~InputLink() override;
 
   // Opens the input port (client "Vantelo") and connects it to the chosen sources; nothing is said
   // when there is no MIDI system. Again: nothing more.
