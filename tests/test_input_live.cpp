@@ -112,6 +112,10 @@ void InputLiveTest::playedRowIsAnsweredAndScores100() {
   control<QPushButton>(w, "ButtonCheck")->click();
   QCOMPARE(control<QLabel>(w, "StaticScore")->text(), QString("100%"));
   QCOMPARE(recorded.count(), 1);
+  // Unplugged, and seen gone, before the next test plugs a sender of the same name in.
+  QSignalSpy lost(InputLink::instance().input(), &MidiInput::sourceLost);
+  sender.reset();
+  QVERIFY(lost.wait(3 * MidiInput::kLookEveryMs));
 }
 
 void InputLiveTest::unpluggedMidNoteStopsAndPluggedBackAnswers() {
