@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTest>
 
 #include <RtMidi.h>
@@ -21,6 +23,13 @@
 #include <memory>
 
 namespace {
+
+// Runs the event loop for `ms` (QTest::qWait would look at the events only every 10 ms).
+void runFor(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
+}
 
 double processorSeconds() {
   rusage usage{};
@@ -69,10 +78,10 @@ int main(int argc, char** argv) {
     std::vector<unsigned char> on{0x90, note, 90}, off{0x80, note, 0};
     const qint64 sentNs = clock.nsecsElapsed();
     sender->sendMessage(&on);
-    QTest::qWait(25);
+    runFor(25);
     if (i % rowNotes != 0 && answeredNs > sentNs) toAnswer.push_back((answeredNs - sentNs) / 1e6);
     sender->sendMessage(&off);
-    QTest::qWait(25);
+    runFor(25);
   }
   const double cpuShare = (processorSeconds() - cpuStart) / ((clock.elapsed() - wallStart) / 1000.0);
 
