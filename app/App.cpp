@@ -2,6 +2,7 @@
 
 #include "app/ActiveWindowFollower.h"
 #include "app/Menu.h"
+#include "app/InputLink.h"
 #include "app/ProgressLink.h"
 #include "app/StartupScreen.h"
 #include "app/WindowLinks.h"
@@ -155,6 +156,8 @@ StartupScreen* App::startUp(int splashMs, NotePlayerFactory makePlayer) {
     // The history is read once the main window is up; what the store has to say comes as a notice.
     QTimer::singleShot(ProgressLink::kOpenDelayMs, qApp, [] {
       if (!ProgressLink::instance().isOpen()) ProgressLink::instance().open();
+      // Keyboards are looked for once the window is up, quietly: without one nothing changes.
+      InputLink::instance().startInput();
     });
   });
   splash->show();

@@ -1,6 +1,8 @@
 #include "app/Menu.h"
 
 #include "app/FocusLink.h"
+#include "app/InputLink.h"
+#include "app/InputWindow.h"
 #include "app/ProgressLink.h"
 #include "controls/WindowPlacement.h"
 
@@ -36,6 +38,7 @@ Menu::Menu(QObject* parent)
       ExportHistory(makeItem(this, "ExportHistory", QStringLiteral("Export History as CSV..."))),
       ForgetHistory(makeItem(this, "ForgetHistory", QStringLiteral("Forget History..."))),
       FocusOnMistakes(makeItem(this, "FocusOnMistakes", QStringLiteral("&Focus on my mistakes"))),
+      MidiInputMenu(makeItem(this, "MidiInputMenu", QStringLiteral("&MIDI Input..."))),
       aboutZORV(makeItem(this, "aboutZORV", QStringLiteral("About Z.O.R.V."))),
       ZORVLic(makeItem(this, "ZORVLic", QStringLiteral("License Agreement "))),
       instructionsmenu(makeItem(this, "instructionsmenu", tr("Instructions"))),
@@ -53,6 +56,10 @@ Menu::Menu(QObject* parent)
   FocusOnMistakes->setChecked(focus.isOn());
   connect(FocusOnMistakes, &QAction::toggled, &focus, &FocusLink::setOn);
   connect(&focus, &FocusLink::turned, FocusOnMistakes, &QAction::setChecked);
+  connect(MidiInputMenu, &QAction::triggered, this, [] {
+    InputLink::instance().startInput();
+    InputWindow::showInstance();
+  });
   connect(aboutZORV, &QAction::triggered, this, [this] { run(&MenuHandlers::aboutZORV); });
   connect(ZORVLic, &QAction::triggered, this, [this] { run(&MenuHandlers::ZORVLic); });
   connect(instructionsmenu, &QAction::triggered, this, [this] { run(&MenuHandlers::instructionsmenu); });
@@ -67,6 +74,7 @@ QMenuBar* Menu::install(QWidget* window, const MenuHandlers& handlers) {
   progress->addActions({ShowProgress, ExportHistory, ForgetHistory});
   progress->addSeparator();
   progress->addAction(FocusOnMistakes);
+  progress->addAction(MidiInputMenu);
   bar->addMenu(progress);
 
   auto* help = new QMenu(tr("&Help"), bar);

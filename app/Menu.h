@@ -9,8 +9,8 @@ class QAction;
 class QMenuBar;
 class QWidget;
 
-// The application's menus: "Progress", with the learner's history and the Focus on my mistakes
-// choice, and "Help" with its five items.
+// The application's menus: "Progress", with the learner's history, the Focus on my mistakes choice
+// and the MIDI input, and "Help" with its five items.
 // Every window but the splash carries them in a menu bar of its own (or in the desktop's global menu
 // bar, where there is one); the items are the same objects in every window, so a caption set over
 // one window shows over all of them.
@@ -32,7 +32,8 @@ class Menu : public QObject {
   QAction* const ShowProgress;
   QAction* const ExportHistory;
   QAction* const ForgetHistory;
-  QAction* const FocusOnMistakes;  // checked while Focus on my mistakes is on
+// The application's menus: "Progress", with the learner's history, the Focus on my mistakes choice
+// and the MIDI input, and "Help" with its five items.
   QAction* const aboutZORV;
   QAction* const ZORVLic;
   QAction* const instructionsmenu;

@@ -1,5 +1,6 @@
 #include "app/WindowLinks.h"
 
+#include "app/InputLink.h"
 #include "app/ProgressLink.h"
 #include "app/StatisticsLink.h"
 #include "controls/SharedMenuBar.h"
@@ -26,6 +27,7 @@ void link(Window1* main) {
 
   StatisticsLink::connect(main);
   ProgressLink::instance().connect(main);
+  InputLink::instance().connect(main);
   QObject::connect(main, &Window1::aboutBoxRequested, main, [] { AquaAboutBox::showInstance(); });
   QObject::connect(main, &Window1::licenseRequested, main, [] { License::showInstance(); });
   QObject::connect(main, &Window1::instructionsRequested, main, [] { InfoWindow::showInstance(); });

@@ -76,6 +76,10 @@ class Window1 : public QMainWindow {
   void setRandomSource(ToneRow::RandomSource random) { session_.setRandomSource(std::move(random)); }
   // Puts a row made elsewhere in place of the one drawn last.
   void setRow(const ToneRow& row) { session_.setRow(row); }
+  // Answers a column as its pop-up does (any input that answers comes here): in Test mode the marks
+  // stay hidden until Check.
+  void answerInterval(int column, int interval);
+  void answerNote(int column, int noteIndex);
 
   int LastNumInts() const { return LastNumInts_; }
   int IntSelTally() const;
@@ -89,6 +93,8 @@ class Window1 : public QMainWindow {
 
   // Stops a playing row as the Stop button does: nothing happens while no row plays.
   void stopPlayback();
+  // Whether the row is playing (from Play to its end or Stop).
+  bool rowPlaying() const;
   // Whether the mouse tips are on (the Mouse Tips box is ticked).
   bool mouseTipsOn() const;
 
@@ -200,6 +206,8 @@ class Window1 : public QMainWindow {
   // A Check in Test mode was scored and entered in the results series: the check as the learner's
   // history keeps it.
   void checkRecorded(const CheckRecord& check);
+  // The row started playing (Play) or stopped (its end, Stop).
+  void rowPlayingChanged(bool playing);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

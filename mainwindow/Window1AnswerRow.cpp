@@ -64,15 +64,19 @@ void Window1::showAnswers() {
   }
 }
 
-void Window1::IntMenu_Change(int index) {
-  session_.answerInterval(index, ConvertBackInterval(IntMenu(index)->currentText()));
+void Window1::answerInterval(int column, int interval) {
+  session_.answerInterval(column, interval);
   if (session_.inTest()) CheckPractice();
 }
 
-void Window1::NoteMenu_Change(int index) {
-  session_.answerNote(index, NoteMenu(index)->currentIndex());
+void Window1::answerNote(int column, int noteIndex) {
+  session_.answerNote(column, noteIndex);
   if (session_.inTest()) CheckPractice();
 }
+
+void Window1::IntMenu_Change(int index) { answerInterval(index, ConvertBackInterval(IntMenu(index)->currentText())); }
+
+void Window1::NoteMenu_Change(int index) { answerNote(index, NoteMenu(index)->currentIndex()); }
 
 bool Window1::IntBox_MouseDown(int index) {
   // The chosen interval sounds from the true note before it, where it leads to a pitch at all.

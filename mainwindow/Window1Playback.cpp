@@ -28,6 +28,7 @@ void Window1::ButtonPlay_Action() {
   // The first note is scheduled here; every tick then schedules the next one.
   const Sequencer::ScheduledNote first = session_.sequencer().nextStart(session_.row(), session_.NumInts());
   scheduleRowNote(first.note, first.velocity, first.atMs);
+  emit rowPlayingChanged(true);
   TimerWork();
 }
 
@@ -74,7 +75,9 @@ void Window1::returnToIdle() {
   setDefaultButton(ButtonStop, false);
   ButtonPlay->setEnabled(true);
   setDefaultButton(ButtonPlay, true);
+  const bool wasPlaying = ButtonStop->isEnabled();
   ButtonStop->setEnabled(false);
+  if (wasPlaying) emit rowPlayingChanged(false);
 }
 
 void Window1::TRowEndTimer_Action() {
@@ -85,6 +88,8 @@ void Window1::TRowEndTimer_Action() {
 }
 
 void Window1::stopPlayback() { ButtonStop->click(); }
+
+bool Window1::rowPlaying() const { return session_.sequencer().sounding(); }
 
 void Window1::ButtonStop_Action() {
   TRowTimer->stop();

@@ -15,7 +15,7 @@ out="${1:-}"
 
 bash scripts/install-deps.sh --bench
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target bench_startup bench_memory bench_playback plain_fluidsynth bench_stats bench_progress bench_focus -j2 >/dev/null
+cmake --build build --target bench_startup bench_memory bench_playback plain_fluidsynth bench_stats bench_progress bench_focus bench_midi_answer -j2 >/dev/null
 
 rows=$(mktemp)
 trap 'rm -f "$rows"' EXIT
@@ -43,6 +43,8 @@ run xvfb-run -a build/tests/bench_progress
 run xvfb-run -a build/tests/bench_progress 1 20
 # Focus on my mistakes against the usual draw, for simulated learners: no window, no sound.
 run build/tests/bench_focus
+# A MIDI keyboard on a JACK server of the benchmark's own answering the row.
+run build/tests/bench_midi_answer
 
 {
   echo "Vantelo benchmarks, $(date '+%F %H:%M'), commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown)"

@@ -338,11 +338,11 @@ void MenuTest::progressMenuStandsBeforeHelp() {
   QCOMPARE(progress->text(), QString("&Progress"));
   QCOMPARE(progress->menu()->objectName(), QString("ProgressMenu"));
   QCOMPARE(names(progress->menu()->actions()),
-           QStringList({"ShowProgress", "ExportHistory", "ForgetHistory", "-", "FocusOnMistakes"}));
+           QStringList({"ShowProgress", "ExportHistory", "ForgetHistory", "-", "FocusOnMistakes", "MidiInputMenu"}));
   QStringList captions;
   for (const QAction* item : progress->menu()->actions()) captions << item->text();
-  QCOMPARE(captions,
-           QStringList({"Show Progress", "Export History as CSV...", "Forget History...", "", "&Focus on my mistakes"}));
+  QCOMPARE(captions, QStringList({"Show Progress", "Export History as CSV...", "Forget History...", "",
+                                  "&Focus on my mistakes", "&MIDI Input..."}));
   for (QAction* item : progress->menu()->actions()) {
     if (item->isSeparator()) continue;
     QCOMPARE(item, SharedMenuBar::item(fixture_->w, item->objectName()));  // shared by every window

@@ -2,18 +2,15 @@
 // it lists, the notes a sender port plays arriving in order on the input's thread, the sender
 // unplugged mid-note (the note ends, the source is reported lost) and plugged in again (connected
 // again by name). Without a server the input lists nothing and says why.
+#include "JackDummyServer.h"
 #include "midiin/MidiInput.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QThread>
 #include <QtTest>
 
 #include <RtMidi.h>
-#include <jack/jack.h>
 
 #include <memory>
 
@@ -29,9 +26,9 @@ class MidiInputJackTest : public QObject {
   void cleanupTestCase();
 
  private:
-  bool startServer();
-  void stopServer();
-  QProcess server_;
+  bool startServer() { return server_.start(); }
+  void stopServer() { server_.stop(); }
+  JackDummyServer server_;
 };
 
 namespace {
@@ -64,56 +61,13 @@ struct Heard : QObject {
 };
 
 // Whether a sender's port is connected (to our input), as another program sees it.
-bool connectedOnServer(const char* port = "Sender:keys") {
-  jack_client_t* client = jack_client_open("Observer", JackNoStartServer, nullptr);
-  if (client == nullptr) return false;
-  bool connected = false;
-  if (jack_port_t* found = jack_port_by_name(client, port)) {
-    if (const char** links = jack_port_get_all_connections(client, found)) {
-      connected = QByteArray(links[0]).startsWith("Vantelo");
-      jack_free(links);
-    }
-  }
-  jack_client_close(client);
-  return connected;
-}
+bool connectedOnServer(const char* port = "Sender:keys") { return JackDummyServer::connectedToVantelo(port); }
 
 }  // namespace
 
 void MidiInputJackTest::initTestCase() {
-  if (QStandardPaths::findExecutable(QStringLiteral("jackd")).isEmpty())
-    QSKIP("jackd is not installed (package jackd2; scripts/install-deps.sh --tests)");
-  // A server name of this run alone (and a client timeout that a machine busy with other work
-  // keeps to), so that no other server (a user's, another test's) answers.
-  qputenv("JACK_DEFAULT_SERVER", QByteArray("vantelo-test-") + QByteArray::number(QCoreApplication::applicationPid()));
-  qputenv("JACK_NO_AUDIO_RESERVATION", "1");
-}
-
-void MidiInputJackTest::stopServer() {
-  if (server_.state() == QProcess::NotRunning) return;
-  server_.terminate();
-  if (!server_.waitForFinished(5000)) {
-    server_.kill();
-    server_.waitForFinished(5000);
-  }
-}
-
-bool MidiInputJackTest::startServer() {
-  const QString name = QString::fromLocal8Bit(qgetenv("JACK_DEFAULT_SERVER"));
-  server_.setProcessChannelMode(QProcess::MergedChannels);
-  server_.start(QStringLiteral("jackd"), {"--no-realtime", "-t", "5000", "-n", name, "-d", "dummy", "-r", "48000", "-p", "256"});
-  if (!server_.waitForStarted(5000)) return false;
-  QElapsedTimer waited;
-  waited.start();
-  while (waited.elapsed() < 10000 && server_.state() == QProcess::Running) {
-    if (jack_client_t* client = jack_client_open("Probe", JackNoStartServer, nullptr)) {
-      jack_client_close(client);
-      return true;
-    }
-    QThread::msleep(100);
-  }
-  qWarning().noquote() << "jackd did not start:" << server_.readAll();
-  return false;
+  if (!JackDummyServer::installed()) QSKIP("jackd is not installed (package jackd2; scripts/install-deps.sh --tests)");
+  JackDummyServer::prepare();
 }
 
 void MidiInputJackTest::cleanupTestCase() { stopServer(); }
@@ -163,7 +117,7 @@ void MidiInputJackTest::notesArriveInOrderOnTheInputsThread() {
 }
 
 void MidiInputJackTest::unpluggedMidNoteEndsItAndPluggedInAgainConnects() {
-  if (server_.state() != QProcess::Running) QVERIFY(startServer());
+  if (!server_.running()) QVERIFY(startServer());
   MidiInput input(QStringLiteral("Vantelo"));
   auto sender = plugInSender();
   input.lookAtSources();
@@ -201,7 +155,7 @@ void MidiInputJackTest::unpluggedMidNoteEndsItAndPluggedInAgainConnects() {
 // Two keyboards at once, then one of them, then the other: each is heard while chosen alone, and
 // letting go of one ends the note it held.
 void MidiInputJackTest::choosingOtherSourcesLetsGoOfTheRest() {
-  if (server_.state() != QProcess::Running) QVERIFY(startServer());
+  if (!server_.running()) QVERIFY(startServer());
   const MidiSource other{MidiSource::System::Jack, QStringLiteral("Other:keys")};
   MidiInput input(QStringLiteral("Vantelo"));
   auto sender = plugInSender();
@@ -242,7 +196,7 @@ void MidiInputJackTest::choosingOtherSourcesLetsGoOfTheRest() {
 // The JACK server stops mid-note: the note ends, the source is lost and the reason given; started
 // again, the keyboard on it is connected again.
 void MidiInputJackTest::serverStoppedAndStartedAgain() {
-  if (server_.state() != QProcess::Running) QVERIFY(startServer());
+  if (!server_.running()) QVERIFY(startServer());
   MidiInput input(QStringLiteral("Vantelo"));
   auto sender = plugInSender();
   input.lookAtSources();
