@@ -32,8 +32,8 @@ class Menu : public QObject {
   QAction* const ShowProgress;
   QAction* const ExportHistory;
   QAction* const ForgetHistory;
-// The application's menus: "Progress", with the learner's history, the Focus on my mistakes choice
-// and the MIDI input, and "Help" with its five items.
+  QAction* const FocusOnMistakes;  // checked while Focus on my mistakes is on
+  QAction* const MidiInputMenu;
   QAction* const aboutZORV;
   QAction* const ZORVLic;
   QAction* const instructionsmenu;
