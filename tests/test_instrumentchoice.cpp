@@ -98,7 +98,7 @@ void InstrumentChoiceTest::chosenInstrumentPlaysEveryLaterNote() {
   QVERIFY(notesAfter >= 3);
 
   // The window writes the highlight; the list draws and chooses from it.
-  w->setHighlight(5);
+  w->setProperty("Highlight", 5);
   QCOMPARE(list->highlight(), 5);
 }
 
