@@ -4,7 +4,11 @@
 #include "controls/KeyActivation.h"
 #include "controls/PictureCanvas.h"
 #include "controls/WindowPlacement.h"
+#include "mainwindow/AidsPanel.h"
 #include "mainwindow/HeldNotes.h"
+#include "mainwindow/IntervalChoicePanel.h"
+#include "mainwindow/RowSettingsPanel.h"
+#include "mainwindow/ScorePanel.h"
 #include "resources/Pictures.h"
 #include "sound/FluidSynthPlayer.h"
 
@@ -43,20 +47,15 @@ Window1::Window1(std::unique_ptr<::NotePlayer> player)
 
   // Creation order is stacking order: the key hit areas lie under the keyboard picture, the black
   // keys over the white ones, and the dot, marker and message over the picture.
-  buildSelectionArea();
-  buildSettingsArea();
-  buildScoreArea();
-  buildAnswerRow();
-  buildKeyboard();
-  buildAidsArea();
+  buildPanels();
   buildTimers();
   // Answers from any source show on the answer row as they are judged.
   connect(&session_, &ExerciseSession::answersChanged, this, &Window1::showAnswers);
   setUpHeldNotes();
   connectMouseTips();
   // The picture buttons open as controls do, before the window's own opening set-up.
-  PushStats->open();
-  AutoButton1->open();
+  score_->PushStats->open();
+  aids_->AutoButton1->open();
 
   // The window's keys act like clicks on the buttons, so a disabled button does nothing. They are
   // shortcuts so that a focused button or slider cannot swallow them.
@@ -65,13 +64,12 @@ Window1::Window1(std::unique_ptr<::NotePlayer> player)
     shortcut->setAutoRepeat(false);
     connect(shortcut, &QShortcut::activated, this, std::move(action));
   };
-  addKey(Qt::Key_Space, [this] { (ButtonStop->isEnabled() ? ButtonStop : ButtonPlay)->click(); });
-  addKey(Qt::Key_N, [this] { ButtonNew->click(); });
-  addKey(Qt::SHIFT | Qt::Key_N, [this] { ButtonNew->click(); });
+  addKey(Qt::Key_Space, [this] { (settings_->ButtonStop->isEnabled() ? settings_->ButtonStop : settings_->ButtonPlay)->click(); });
+  addKey(Qt::Key_N, [this] { settings_->ButtonNew->click(); });
+  addKey(Qt::SHIFT | Qt::Key_N, [this] { settings_->ButtonNew->click(); });
 
   setUpKeyboardAccess();
-  nameControlsForScreenReaders();
-  nameControlsAfterMembers();
+  content_->setObjectName(QStringLiteral("content"));  // named after its accessor
 }
 
 Window1::~Window1() {
@@ -94,15 +92,15 @@ void Window1::selectRadio(QRadioButton* button) {
   selectingRadio_ = true;
   button->setChecked(true);
   selectingRadio_ = false;
-  if (button == ButtonAll) {
-    ButtonNone->setChecked(false);  // All and None are not auto-exclusive
+  if (button == choice_->ButtonAll) {
+    choice_->ButtonNone->setChecked(false);  // All and None are not auto-exclusive
     ButtonAll_Action();
-  } else if (button == ButtonNone) {
-    ButtonAll->setChecked(false);
+  } else if (button == choice_->ButtonNone) {
+    choice_->ButtonAll->setChecked(false);
     ButtonNone_Action();
-  } else if (button == RadioPractice) {
+  } else if (button == score_->RadioPractice) {
     RadioPractice_Action();
-  } else if (button == RadioTest) {
+  } else if (button == score_->RadioTest) {
     RadioTest_Action();
   }
 }
@@ -110,7 +108,7 @@ void Window1::selectRadio(QRadioButton* button) {
 void Window1::setDefaultButton(QPushButton* button, bool isDefault) {
   // A window has one default button: making one default takes the role from the others.
   if (isDefault)
-    for (QPushButton* other : {ButtonNew, ButtonPlay, ButtonStop, ButtonCheck})
+    for (QPushButton* other : {settings_->ButtonNew, settings_->ButtonPlay, settings_->ButtonStop, score_->ButtonCheck})
       if (other != button) other->setDefault(false);
   button->setDefault(isDefault);
 }
@@ -130,7 +128,7 @@ void Window1::keyPressEvent(QKeyEvent* event) {
     }
   }
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    for (QPushButton* button : {ButtonNew, ButtonPlay, ButtonStop, ButtonCheck})
+    for (QPushButton* button : {settings_->ButtonNew, settings_->ButtonPlay, settings_->ButtonStop, score_->ButtonCheck})
       if (button->isDefault()) {
         button->click();
         return;

@@ -16,37 +16,34 @@
 #include <utility>
 #include <vector>
 
-class AutoButton;
+class AidsPanel;
+class AnswerRowPanel;
 class HeldNotes;
 class QAction;
 class IntBox;
 class IntMenu;
 class IntSelBox;
-class InstrumentList;
+class IntervalChoicePanel;
+class KeyboardPanel;
 class NoteBox;
 class NoteLight;
 class NoteMenu;
 class PictureCanvas;
-class QButtonGroup;
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
 class QPainter;
 class QPushButton;
 class QRadioButton;
-class QSlider;
 class QTimer;
+class RowSettingsPanel;
+class ScorePanel;
 class Separator1;
-class ShFlButton;
-class ShapeWidget;
-class StaticTextnums;
+class WindowPanel;
 class key;
 
 // The main window: it shows the exercise session and turns the user's presses into calls on it. The
-// session applies the rules and holds the exercise's state; the window's handlers, defined by concern
-// in Window1*.cpp (layout, generation, playback, answer row, scoring, modes, note display), pass
-// presses on and show the outcome.
+// session applies the rules and holds the exercise's state. The controls come in panels, one to each
+// designed area (*Panel.h), which build, name and explain them and signal what the user did; the
+// window's handlers, defined by concern in Window1*.cpp (generation, playback, answer row, scoring,
+// modes, note display), pass presses on and show the outcome.
 class Window1 : public QMainWindow {
   Q_OBJECT
   // The instrument list reads and writes it through its window, by name.
@@ -83,9 +80,6 @@ class Window1 : public QMainWindow {
 
   int LastNumInts() const { return LastNumInts_; }
   int IntSelTally() const;
-  int DotOffset() const { return DotOffset_; }
-  int Highlight() const { return Highlight_; }
-  void setHighlight(int row) { Highlight_ = row; }
   bool StatsOpen() const { return StatsOpen_; }
   void setStatsOpen(bool open) { StatsOpen_ = open; }
 
@@ -97,11 +91,46 @@ class Window1 : public QMainWindow {
   bool rowPlaying() const;
   // Whether the mouse tips are on (the Mouse Tips box is ticked).
   bool mouseTipsOn() const;
+  // Checks the radio button (if it is not already) and runs its handler, as selecting it in code does.
+  void selectRadio(QRadioButton* button);
 
-  // ---- Vocabulary ----
-  QString ConvertInterval(int n) const;
-  int ConvertBackInterval(const QString& s) const;
+  // ---- Menu ----
+  // The items of the window's menu bar, by name; null before the application provides the menu.
+  QAction* FileMenu() const;
+  QAction* MouseTipsMenu() const;
+  // The shared menu's commands over this window.
+  void AboutZORV_Action();
+  void ZORVLic_Action();
+  void Instructionsmenu_Action();
+  void MouseTipsMenu_Action();
+  // Before the menu opens over this window: the mouse-tips item says what choosing it will do.
+  void EnableMenuItems();
 
+ signals:
+  // A check filled a statistics slot while the statistics window is open.
+  void resultsChanged();
+  // The statistics and instructions windows come with their own classes; these ask for them.
+  void statisticsWindowRequested();
+  void statisticsDemoRequested();
+  void statisticsEmptyRequested();
+  void statisticsWindowMustClose();
+  void instructionsRequested();
+  void aboutBoxRequested();
+  void licenseRequested();
+  // New found no interval ticked: the alert must be shown modally before New returns.
+  void noIntervalAlertRequested();
+  // The mouse tips were switched on or off while the statistics window is open (StatsOpen), whose
+  // controls take their tags or lose them with the main window's.
+  void statisticsTipsChanged(bool on);
+  // A Check in Test mode was scored and entered in the results series: the check as the learner's
+  // history keeps it.
+  void checkRecorded(const CheckRecord& check);
+  // The row started playing (Play) or stopped (its end, Stop).
+  void rowPlayingChanged(bool playing);
+
+ private slots:
+  // The handlers, by concern (Window1*.cpp); the panels' signals and the timers run them. Tests may
+  // run one by name, as the meta-object knows them.
   // ---- Generation ----
   int PickRnd();
   void NewRow();
@@ -125,6 +154,7 @@ class Window1 : public QMainWindow {
   void TimerWork();
   void InputFocus();
   int DrawDot(int n);
+  int DotOffset() const { return DotOffset_; }
   void NoteLight_MouseDown(int index);
   void NoteLight_MouseUp(int index);
 
@@ -152,7 +182,6 @@ class Window1 : public QMainWindow {
   void CheckPractice();
   void ButtonCheck_Action();
   void GetScore();
-  QString FormatSec(int s) const;
   void TimerMinutes_Action();
 
   // ---- Modes ----
@@ -168,46 +197,10 @@ class Window1 : public QMainWindow {
   // Gives the controls their help tags (BoxMouse ticked) or takes them away.
   void BoxMouse_Action();
 
-  // ---- Menu ----
-  // The items of the window's menu bar, by name; null before the application provides the menu.
-  QAction* FileMenu() const;
-  QAction* aboutZORV() const;
-  QAction* ZORVLic() const;
-  QAction* instructionsmenu() const;
-  QAction* MouseTipsMenu() const;
-  QAction* FileQuit() const;
-  void AboutZORV_Action();
-  void ZORVLic_Action();
-  void Instructionsmenu_Action();
-  void MouseTipsMenu_Action();
-  // Before the menu opens over this window: the mouse-tips item says what choosing it will do.
-  void EnableMenuItems();
-
-  // ---- Window ----
-  // Checks the radio button (if it is not already) and runs its handler, as selecting it in code does.
-  void selectRadio(QRadioButton* button);
-
- signals:
-  // A check filled a statistics slot while the statistics window is open.
-  void resultsChanged();
-  // The statistics and instructions windows come with their own classes; these ask for them.
-  void statisticsWindowRequested();
-  void statisticsDemoRequested();
-  void statisticsEmptyRequested();
-  void statisticsWindowMustClose();
-  void instructionsRequested();
-  void aboutBoxRequested();
-  void licenseRequested();
-  // New found no interval ticked: the alert must be shown modally before New returns.
-  void noIntervalAlertRequested();
-  // The mouse tips were switched on or off while the statistics window is open (StatsOpen), whose
-  // controls take their tags or lose them with the main window's.
-  void statisticsTipsChanged(bool on);
-  // A Check in Test mode was scored and entered in the results series: the check as the learner's
-  // history keeps it.
-  void checkRecorded(const CheckRecord& check);
-  // The row started playing (Play) or stopped (its end, Stop).
-  void rowPlayingChanged(bool playing);
+  // ---- Vocabulary ----
+  QString ConvertInterval(int n) const;
+  int ConvertBackInterval(const QString& s) const;
+  QString FormatSec(int s) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -216,21 +209,16 @@ class Window1 : public QMainWindow {
  private:
   explicit Window1(std::unique_ptr<::NotePlayer> player);
 
-  void buildSelectionArea();
-  void buildSettingsArea();
-  void buildScoreArea();
-  void buildAnswerRow();
-  void buildKeyboard();
-  void buildAidsArea();
+  int Highlight() const { return Highlight_; }
+  void setHighlight(int row) { Highlight_ = row; }
+
+  // Builds the panels and passes on what the user does with them to the handlers.
+  void buildPanels();
   void buildTimers();
   void installMenu();
   void setUpKeyboardAccess();
-  void nameControlsForScreenReaders();
   void connectMouseTips();
   void Open();
-  // Gives every control and timer its member's name as object name ("ButtonPlay"; an array's
-  // elements their accessor's call, "IntBox(3)"), so that tools find them the Qt way.
-  void nameControlsAfterMembers();
 
   // Makes the push button the one Return presses, or takes that role from it.
   void setDefaultButton(QPushButton* button, bool isDefault);
@@ -250,8 +238,6 @@ class Window1 : public QMainWindow {
   void heldNoteEnded(const QObject* control);
   // The alert for New with no interval ticked.
   void showNoIntervalAlert();
-  // The key whose area lies under a point of the keyboard picture; null between keys.
-  QWidget* keyUnderKeyboard(QPoint canvasPoint) const;
   // The Show Notes frame round the keyboard, painted with the window while the box is ticked.
   void paintShowNotesFrame(QPainter& painter) const;
   void setWindowHeight(int height);
@@ -272,109 +258,31 @@ class Window1 : public QMainWindow {
   CheckRecord checkRecord(const QDateTime& now, const ResultsSeries::Check& scored) const;
   // Lights out, Play ready again: the end of a row, by itself or by Stop.
   void returnToIdle();
-  // Every control that explains itself while the mouse tips are on, with its text.
-  std::vector<std::pair<QWidget*, QString>> tipsOnTable() const;
 
   // ---- Controls ----
-  // The window's own: tests and tools find them by object name (see nameControlsAfterMembers).
-  // Area 1: interval selection
-  QGroupBox* GroupIntSel = nullptr;
-  std::array<::IntSelBox*, 12> IntSelBoxes{};
-  QFrame* Separator12 = nullptr;
-  QRadioButton* ButtonAll = nullptr;
-  QRadioButton* ButtonNone = nullptr;
-  // Area 2: row settings and playback
-  QPushButton* ButtonNew = nullptr;
-  QPushButton* ButtonPlay = nullptr;
-  QPushButton* ButtonStop = nullptr;
-  QSlider* SliderInt = nullptr;
-  QSlider* SliderRange = nullptr;
-  QCheckBox* BoxIntStartC = nullptr;
-  ShFlButton* ShFlButton1 = nullptr;
-  QGroupBox* GroupBox3 = nullptr;
-  QSlider* SliderTempo = nullptr;
-  QGroupBox* GroupBPM = nullptr;
-  QLabel* StaticText1 = nullptr;
-  QSlider* SliderRepeat = nullptr;
-  std::array<::StaticTextnums*, 31> StaticTextnumsArray{};
-  // Area 3: score, times and mode
-  QGroupBox* GroupBox9 = nullptr;
-  QFrame* ImageWell1 = nullptr;
-  QLabel* StaticText13 = nullptr;
-  QLabel* StaticScore = nullptr;
-  ShapeWidget* RoundRectangle4 = nullptr;
-  QGroupBox* GroupTestTime = nullptr;
-  QLabel* StaticText41 = nullptr;
-  QLabel* StaticTestTime = nullptr;
-  QGroupBox* GroupAvScore = nullptr;
-  QLabel* StaticText15 = nullptr;
-  QLabel* StaticAvScore = nullptr;
-  QGroupBox* GroupAvTime = nullptr;
-  QLabel* StaticText14 = nullptr;
-  QLabel* StaticAvTime = nullptr;
-  ShapeWidget* RoundRectangle1 = nullptr;
-  QGroupBox* GroupPracticeTest = nullptr;
-  QRadioButton* RadioPractice = nullptr;
-  QLabel* StaticPractice = nullptr;
-  QRadioButton* RadioTest = nullptr;
-  QLabel* StaticTest = nullptr;
-  ShapeWidget* Line1 = nullptr;
-  ShapeWidget* Line2 = nullptr;
-  QPushButton* ButtonCheck = nullptr;
-  QGroupBox* GroupBox1 = nullptr;
-  QLabel* StaticMinutes = nullptr;
-  AutoButton* PushStats = nullptr;
-  QLabel* StaticText4 = nullptr;
-  QLabel* StaticText5 = nullptr;
-  // Area 4: answer row
-  std::array<::IntBox*, 10> IntBoxes{};
-  std::array<::IntMenu*, 10> IntMenus{};
-  std::array<::NoteLight*, 12> NoteLights{};
-  std::array<::Separator1*, 11> Separators1{};
-  std::array<::NoteMenu*, 11> NoteMenus{};
-  std::array<::NoteBox*, 11> NoteBoxes{};
-  QGroupBox* GroupBox5 = nullptr;
-  QGroupBox* GroupBox7 = nullptr;
-  // Area 5: keyboard
-  std::array<::key*, 73> keys{};
-  PictureCanvas* Canvas2 = nullptr;
-  ShapeWidget* Oval1 = nullptr;
-  ShapeWidget* RoundRectangle2 = nullptr;
-  QLabel* StaticText43 = nullptr;
-  // Area 6: aids, tips and sound
-  QGroupBox* GroupCheat = nullptr;
-  QLabel* StaticText3 = nullptr;
-  QCheckBox* BoxCheat = nullptr;
-  QFrame* Separator14 = nullptr;
-  PictureCanvas* Canvas1 = nullptr;
-  QCheckBox* BoxShow = nullptr;
-  ShapeWidget* Line5 = nullptr;
-  ShapeWidget* Line6 = nullptr;
-  QGroupBox* GroupShowNotes = nullptr;
-  QRadioButton* RadioActualPitch = nullptr;
-  QRadioButton* RadioStartOnC = nullptr;
-  QFrame* Separator2 = nullptr;
-  QCheckBox* BoxMouse = nullptr;
-  QLabel* StaticMouseTips = nullptr;
-  AutoButton* AutoButton1 = nullptr;
-  InstrumentList* ListBox1 = nullptr;
-  QGroupBox* GroupInst = nullptr;
-  QLabel* StaticText8 = nullptr;
-  // Area 7: timers
+  // The panels, one to each designed area, built in this order (creation order is stacking order).
+  // Each owns its controls, their names, tips and accessible names; the handlers read them here.
+  IntervalChoicePanel* choice_ = nullptr;
+  RowSettingsPanel* settings_ = nullptr;
+  ScorePanel* score_ = nullptr;
+  AnswerRowPanel* answerRow_ = nullptr;
+  KeyboardPanel* keyboard_ = nullptr;
+  AidsPanel* aids_ = nullptr;
+  std::vector<WindowPanel*> panels() const;
+  // The timers: the row's ticks and end, and the minutes run.
   QTimer* TRowTimer = nullptr;
   QTimer* TRowEndTimer = nullptr;
   QTimer* TimerMinutes = nullptr;
 
   // Control-array access by index, as the handlers address them.
-  ::IntSelBox* IntSelBox(int i) const { return IntSelBoxes.at(i); }
-  ::IntBox* IntBox(int i) const { return IntBoxes.at(i); }
-  ::IntMenu* IntMenu(int i) const { return IntMenus.at(i); }
-  ::NoteLight* NoteLight(int i) const { return NoteLights.at(i); }
-  ::Separator1* Separator1(int i) const { return Separators1.at(i); }
-  ::NoteMenu* NoteMenu(int i) const { return NoteMenus.at(i); }
-  ::NoteBox* NoteBox(int i) const { return NoteBoxes.at(i); }
-  ::StaticTextnums* StaticTextnums(int i) const { return StaticTextnumsArray.at(i); }
-  ::key* key(int i) const { return keys.at(i); }
+  ::IntSelBox* IntSelBox(int i) const;
+  ::IntBox* IntBox(int i) const;
+  ::IntMenu* IntMenu(int i) const;
+  ::NoteLight* NoteLight(int i) const;
+  ::Separator1* Separator1(int i) const;
+  ::NoteMenu* NoteMenu(int i) const;
+  ::NoteBox* NoteBox(int i) const;
+  ::key* key(int i) const;
 
   // The area under the menu bar that holds every control, 751 × 680 (533 in Test mode).
   PictureCanvas* content() const { return content_; }
@@ -390,7 +298,6 @@ class Window1 : public QMainWindow {
   int instrument_ = 1;  // the General MIDI program playing, as the instrument list chose it
 
   PictureCanvas* content_ = nullptr;
-  QButtonGroup* noteLightGroup_ = nullptr;
   std::set<int> rowNotes_;       // pitches the row scheduled to start since it was last silenced
   bool selectingRadio_ = false;  // a radio button is being selected from code
 

@@ -3,12 +3,15 @@
 
 #include "controls/ShapeWidget.h"
 #include "engine/Vocabulary.h"
+#include "mainwindow/AidsPanel.h"
+#include "mainwindow/AnswerRowPanel.h"
 #include "mainwindow/HeldNotes.h"
 #include "mainwindow/IntBox.h"
 #include "mainwindow/IntMenu.h"
 #include "mainwindow/NoteBox.h"
 #include "mainwindow/NoteLight.h"
 #include "mainwindow/NoteMenu.h"
+#include "mainwindow/RowSettingsPanel.h"
 #include "mainwindow/Separator1.h"
 
 #include <QGroupBox>
@@ -27,7 +30,7 @@ void Window1::EnableGuesses() {
       IntMenu(i)->hide();
       NoteMenu(i + 1)->hide();
       Separator1(i + 1)->hide();
-      GroupBox5->resize(65 * i + 25, GroupBox5->height());
+      answerRow_->GroupBox5->resize(65 * i + 25, answerRow_->GroupBox5->height());
       IntBox(i)->hide();
       NoteBox(i + 1)->hide();
     }
@@ -37,7 +40,7 @@ void Window1::EnableGuesses() {
       IntMenu(i - 1)->show();
       NoteMenu(i)->show();
       Separator1(i)->show();
-      GroupBox5->resize(65 * i + 25, GroupBox5->height());
+      answerRow_->GroupBox5->resize(65 * i + 25, answerRow_->GroupBox5->height());
       if (!session_.inTest()) {
         IntBox(i - 1)->show();
         NoteBox(i)->show();
@@ -93,10 +96,10 @@ bool Window1::NoteBox_MouseDown(int) { return true; }
 void Window1::ClearBoxes() { session_.clearAnswers(); }
 
 void Window1::ResetButtons() {
-  ButtonStop->click();
-  ButtonPlay->setEnabled(false);
-  setDefaultButton(ButtonNew, true);
-  ButtonNew->setEnabled(true);
-  StaticText3->setText(QString());
+  settings_->ButtonStop->click();
+  settings_->ButtonPlay->setEnabled(false);
+  setDefaultButton(settings_->ButtonNew, true);
+  settings_->ButtonNew->setEnabled(true);
+  aids_->StaticText3->setText(QString());
   if (session_.Dirty()) ClearBoxes();
 }

@@ -2,12 +2,16 @@
 #include "mainwindow/Window1.h"
 
 #include "engine/Vocabulary.h"
+#include "mainwindow/AidsPanel.h"
 #include "mainwindow/HeldNotes.h"
 #include "mainwindow/IntBox.h"
 #include "mainwindow/IntMenu.h"
 #include "mainwindow/IntSelBox.h"
+#include "mainwindow/IntervalChoicePanel.h"
 #include "mainwindow/NoteBox.h"
 #include "mainwindow/NoteMenu.h"
+#include "mainwindow/RowSettingsPanel.h"
+#include "mainwindow/ScorePanel.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -37,9 +41,9 @@ int Window1::PickRnd() { return session_.row().PickRnd(tickedSizes()); }
 void Window1::NewRow() {
   silenceRow();
   session_.newRow(tickedSizes());  // the answer row follows the session's cleared answers
-  StaticText3->setText(session_.row().cheatText());
-  StaticScore->setText(QStringLiteral("---%"));
-  StaticTestTime->setText(QString());
+  aids_->StaticText3->setText(session_.row().cheatText());
+  score_->StaticScore->setText(QStringLiteral("---%"));
+  score_->StaticTestTime->setText(QString());
 }
 
 void Window1::ButtonNew_Action() {
@@ -48,29 +52,29 @@ void Window1::ButtonNew_Action() {
     showNoIntervalAlert();
     return;
   }
-  setDefaultButton(ButtonNew, false);
-  ButtonStop->click();
-  ButtonPlay->setEnabled(true);
-  setDefaultButton(ButtonPlay, true);
+  setDefaultButton(settings_->ButtonNew, false);
+  settings_->ButtonStop->click();
+  settings_->ButtonPlay->setEnabled(true);
+  setDefaultButton(settings_->ButtonPlay, true);
   NewRow();
-  if (session_.inTest()) ButtonCheck->setEnabled(true);
+  if (session_.inTest()) score_->ButtonCheck->setEnabled(true);
   IntMenu(0)->setFocus(Qt::OtherFocusReason);  // the first answer to give
 }
 
 void Window1::SliderInt_ValueChanged() {
   if (session_.takeNumIntsDirty()) ResetButtons();
-  session_.setNumInts(SliderInt->value());
+  session_.setNumInts(settings_->SliderInt->value());
   EnableGuesses();
 }
 
 void Window1::SliderRange_ValueChanged() {
   ResetButtons();
-  session_.setRange(SliderRange->value());
+  session_.setRange(settings_->SliderRange->value());
 }
 
 void Window1::BoxIntStartC_Action() {
   ResetButtons();
-  session_.setStartOnC(BoxIntStartC->isChecked());
+  session_.setStartOnC(settings_->BoxIntStartC->isChecked());
 }
 
 void Window1::ButtonAll_Action() {
@@ -86,8 +90,8 @@ bool Window1::IntSelBox_MouseDown(int, int, int) { return true; }
 void Window1::IntSelBox_MouseUp(int index, int x, int y) {
   if (!(x > 0 && x < 14 && y > 0 && y < 14)) return;
   IntSelBox(index)->setChecked(!IntSelBox(index)->isChecked());
-  ButtonAll->setChecked(false);
-  ButtonNone->setChecked(false);
+  choice_->ButtonAll->setChecked(false);
+  choice_->ButtonNone->setChecked(false);
 }
 
 void Window1::IntSelBox_Action(int) { ResetButtons(); }

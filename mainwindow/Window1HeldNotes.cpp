@@ -3,6 +3,7 @@
 
 #include "controls/ShapeWidget.h"
 #include "mainwindow/HeldNotes.h"
+#include "mainwindow/KeyboardPanel.h"
 #include "mainwindow/key.h"
 
 void Window1::setUpHeldNotes() {
@@ -17,7 +18,7 @@ void Window1::holdNote(const QObject* control, int n) {
 
 void Window1::heldNoteEnded(const QObject* control) {
   if (qobject_cast<const ::key*>(control))
-    RoundRectangle2->hide();
+    keyboard_->RoundRectangle2->hide();
   else
-    Oval1->hide();
+    keyboard_->Oval1->hide();
 }

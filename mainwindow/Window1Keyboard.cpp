@@ -5,8 +5,12 @@
 #include "controls/ShapeWidget.h"
 #include "engine/KeyboardGeometry.h"
 #include "engine/Vocabulary.h"
+#include "mainwindow/AidsPanel.h"
+#include "mainwindow/AnswerRowPanel.h"
 #include "mainwindow/HeldNotes.h"
+#include "mainwindow/KeyboardPanel.h"
 #include "mainwindow/NoteMenu.h"
+#include "mainwindow/RowSettingsPanel.h"
 #include "mainwindow/ShFlButton.h"
 #include "mainwindow/key.h"
 
@@ -26,48 +30,43 @@ constexpr QRect kFrameArea{34, 418, 679, 86};
 bool Window1::Canvas2_MouseDown(int, int) {
   // Outside Test mode the picture declines the press, which goes on to the key beneath.
   if (!session_.inTest()) return false;
-  StaticText43->show();
+  keyboard_->StaticText43->show();
   return true;
 }
 
-void Window1::Canvas2_MouseUp(int, int) { StaticText43->hide(); }
-
-QWidget* Window1::keyUnderKeyboard(QPoint canvasPoint) const {
-  const int i = KeyboardGeometry::keyAt(Canvas2->mapToParent(canvasPoint));
-  return i < 0 ? nullptr : key(i);
-}
+void Window1::Canvas2_MouseUp(int, int) { keyboard_->StaticText43->hide(); }
 
 bool Window1::key_MouseDown(int index) {
   if (session_.inPractice()) {
-    RoundRectangle2->show();
+    keyboard_->RoundRectangle2->show();
     const int left = DrawGDot(index);  // sets the marker's top and size first
-    RoundRectangle2->move(left, RoundRectangle2->y());
+    keyboard_->RoundRectangle2->move(left, keyboard_->RoundRectangle2->y());
     heldNotes_->start(key(index), index + KeyboardGeometry::kLowestNote);
   }
   return true;  // the release comes back to this key wherever it happens
 }
 
 void Window1::key_MouseUp(int index) {
-  RoundRectangle2->hide();
+  keyboard_->RoundRectangle2->hide();
   heldNotes_->release(key(index));
 }
 
 int Window1::DrawGDot(int i) {
   const QRect marker = KeyboardGeometry::markerRect(i);
-  RoundRectangle2->setGeometry(RoundRectangle2->x(), marker.top(), marker.width(), marker.height());
+  keyboard_->RoundRectangle2->setGeometry(keyboard_->RoundRectangle2->x(), marker.top(), marker.width(), marker.height());
   return marker.left();
 }
 
 void Window1::BoxShow_Action() {
-  const bool on = BoxShow->isChecked();
-  Oval1->resize(on ? 8 : 0, on ? 8 : 0);
-  RadioActualPitch->setEnabled(on);
-  RadioStartOnC->setEnabled(on);
+  const bool on = aids_->BoxShow->isChecked();
+  keyboard_->Oval1->resize(on ? 8 : 0, on ? 8 : 0);
+  aids_->RadioActualPitch->setEnabled(on);
+  aids_->RadioStartOnC->setEnabled(on);
   content_->update(kFrameArea);
 }
 
 void Window1::paintShowNotesFrame(QPainter& painter) const {
-  if (!BoxShow || !BoxShow->isChecked()) return;
+  if (!aids_->BoxShow || !aids_->BoxShow->isChecked()) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(kFrameBlue, 1));
@@ -79,9 +78,9 @@ void Window1::paintShowNotesFrame(QPainter& painter) const {
 }
 
 void Window1::ShFlButton1_Action() {
-  const QStringList& names = ShFlButton1->State() == 1 ? Vocabulary::noteNamesSharp() : Vocabulary::noteNamesFlat();
+  const QStringList& names = settings_->ShFlButton1->State() == 1 ? Vocabulary::noteNamesSharp() : Vocabulary::noteNamesFlat();
   // Renamed in place: every pop-up keeps its selected index, so each answer keeps its pitch, and no
   // change handler runs.
-  for (::NoteMenu* menu : NoteMenus)
+  for (::NoteMenu* menu : answerRow_->NoteMenus)
     for (int i = 0; i < menu->count() && i < names.size(); ++i) menu->setItemText(i, names.at(i));
 }

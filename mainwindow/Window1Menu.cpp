@@ -3,6 +3,7 @@
 #include "mainwindow/Window1.h"
 
 #include "controls/SharedMenuBar.h"
+#include "mainwindow/AidsPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,11 +17,7 @@ void Window1::installMenu() {
 }
 
 QAction* Window1::FileMenu() const { return SharedMenuBar::item(this, u"FileMenu"); }
-QAction* Window1::aboutZORV() const { return SharedMenuBar::item(this, u"aboutZORV"); }
-QAction* Window1::ZORVLic() const { return SharedMenuBar::item(this, u"ZORVLic"); }
-QAction* Window1::instructionsmenu() const { return SharedMenuBar::item(this, u"instructionsmenu"); }
 QAction* Window1::MouseTipsMenu() const { return SharedMenuBar::item(this, u"MouseTipsMenu"); }
-QAction* Window1::FileQuit() const { return SharedMenuBar::item(this, u"FileQuit"); }
 
 void Window1::AboutZORV_Action() { emit aboutBoxRequested(); }
 
@@ -28,8 +25,8 @@ void Window1::ZORVLic_Action() { emit licenseRequested(); }
 
 void Window1::Instructionsmenu_Action() { emit instructionsRequested(); }
 
-void Window1::MouseTipsMenu_Action() { BoxMouse->setChecked(!BoxMouse->isChecked()); }
+void Window1::MouseTipsMenu_Action() { aids_->BoxMouse->setChecked(!aids_->BoxMouse->isChecked()); }
 
 void Window1::EnableMenuItems() {
-  if (QAction* item = MouseTipsMenu()) item->setText(SharedMenuBar::mouseTipsCaption(BoxMouse->isChecked()));
+  if (QAction* item = MouseTipsMenu()) item->setText(SharedMenuBar::mouseTipsCaption(aids_->BoxMouse->isChecked()));
 }

@@ -4,9 +4,11 @@
 #include "controls/AutoButton.h"
 #include "controls/PictureCanvas.h"
 #include "controls/ShapeWidget.h"
+#include "mainwindow/AidsPanel.h"
 #include "mainwindow/HeldNotes.h"
 #include "mainwindow/IntBox.h"
 #include "mainwindow/NoteBox.h"
+#include "mainwindow/ScorePanel.h"
 #include "platform/HeldKeys.h"
 #include "resources/Pictures.h"
 
@@ -20,15 +22,15 @@
 void Window1::RadioTest_Action() {
   heldNotes_->releaseAll();
   if (session_.takeNumIntsDirty()) ResetButtons();
-  ButtonCheck->setEnabled(true);
-  StaticScore->setEnabled(true);
-  StaticText13->setEnabled(true);
-  BoxShow->setChecked(false);
-  BoxCheat->setChecked(false);
-  for (QWidget* item : std::initializer_list<QWidget*>{ImageWell1, GroupAvScore, StaticTestTime, GroupAvTime, StaticText14, GroupTestTime})
+  score_->ButtonCheck->setEnabled(true);
+  score_->StaticScore->setEnabled(true);
+  score_->StaticText13->setEnabled(true);
+  aids_->BoxShow->setChecked(false);
+  aids_->BoxCheat->setChecked(false);
+  for (QWidget* item : std::initializer_list<QWidget*>{score_->ImageWell1, score_->GroupAvScore, score_->StaticTestTime, score_->GroupAvTime, score_->StaticText14, score_->GroupTestTime})
     item->setEnabled(true);
-  RoundRectangle4->setFill(QColor(0xEA, 0xEA, 0xEA));
-  for (QWidget* item : std::initializer_list<QWidget*>{StaticText15, StaticAvTime, StaticAvScore}) item->setEnabled(true);
+  score_->RoundRectangle4->setFill(QColor(0xEA, 0xEA, 0xEA));
+  for (QWidget* item : std::initializer_list<QWidget*>{score_->StaticText15, score_->StaticAvTime, score_->StaticAvScore}) item->setEnabled(true);
   for (int i = 1; i <= session_.NumInts(); ++i) {
     IntBox(i - 1)->hide();
     NoteBox(i)->hide();
@@ -42,16 +44,16 @@ void Window1::RadioTest_Action() {
 void Window1::RadioPractice_Action() {
   heldNotes_->releaseAll();
   session_.setMode(ExerciseSession::Mode::Practice);
-  for (QWidget* item : std::initializer_list<QWidget*>{GroupAvScore, StaticTestTime, GroupAvTime, StaticText14, GroupTestTime})
+  for (QWidget* item : std::initializer_list<QWidget*>{score_->GroupAvScore, score_->StaticTestTime, score_->GroupAvTime, score_->StaticText14, score_->GroupTestTime})
     item->setEnabled(false);
-  RoundRectangle4->setFill(QColor(0xCE, 0xCE, 0xCE));
-  for (QWidget* item : std::initializer_list<QWidget*>{StaticText15, StaticAvTime, StaticAvScore}) item->setEnabled(false);
-  for (QLabel* readOut : {StaticTestTime, StaticAvTime, StaticAvScore}) readOut->setText(QString());
-  ButtonCheck->setEnabled(false);
-  StaticScore->setEnabled(false);
-  StaticText13->setEnabled(false);
-  StaticScore->setText(QStringLiteral("---%"));
-  ImageWell1->setEnabled(false);
+  score_->RoundRectangle4->setFill(QColor(0xCE, 0xCE, 0xCE));
+  for (QWidget* item : std::initializer_list<QWidget*>{score_->StaticText15, score_->StaticAvTime, score_->StaticAvScore}) item->setEnabled(false);
+  for (QLabel* readOut : {score_->StaticTestTime, score_->StaticAvTime, score_->StaticAvScore}) readOut->setText(QString());
+  score_->ButtonCheck->setEnabled(false);
+  score_->StaticScore->setEnabled(false);
+  score_->StaticText13->setEnabled(false);
+  score_->StaticScore->setText(QStringLiteral("---%"));
+  score_->ImageWell1->setEnabled(false);
   content_->setBackdrop(Pictures::NewBackground6());
   content_->setFillColor(QColor(0xBE, 0xC0, 0xBC));
   setWindowHeight(680);
@@ -59,13 +61,13 @@ void Window1::RadioPractice_Action() {
     IntBox(i - 1)->show();
     NoteBox(i)->show();
   }
-  PushStats->hide();
+  score_->PushStats->hide();
   emit statisticsWindowMustClose();
 }
 
-void Window1::BoxCheat_Action() { StaticText3->setVisible(BoxCheat->isChecked()); }
+void Window1::BoxCheat_Action() { aids_->StaticText3->setVisible(aids_->BoxCheat->isChecked()); }
 
-void Window1::PushStats_open() { PushStats->temp = Pictures::StatsSEL(); }
+void Window1::PushStats_open() { score_->PushStats->temp = Pictures::StatsSEL(); }
 
 void Window1::PushStats_Action() {
   const HeldKeys& keys = HeldKeys::instance();
@@ -75,6 +77,6 @@ void Window1::PushStats_Action() {
   emit statisticsWindowRequested();
 }
 
-void Window1::AutoButton1_open() { AutoButton1->temp = Pictures::QuestLightSEL(); }
+void Window1::AutoButton1_open() { aids_->AutoButton1->temp = Pictures::QuestLightSEL(); }
 
 void Window1::AutoButton1_Action() { emit instructionsRequested(); }

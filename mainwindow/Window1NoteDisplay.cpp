@@ -3,15 +3,17 @@
 
 #include "controls/ShapeWidget.h"
 #include "engine/KeyboardGeometry.h"
+#include "mainwindow/AidsPanel.h"
 #include "mainwindow/HeldNotes.h"
+#include "mainwindow/KeyboardPanel.h"
 #include "mainwindow/NoteLight.h"
 
 #include <QRadioButton>
 
 int Window1::DrawDot(int n) {
-  DotOffset_ = session_.row().displayOffset(RadioStartOnC->isChecked());
+  DotOffset_ = session_.row().displayOffset(aids_->RadioStartOnC->isChecked());
   const int m = n + DotOffset_;
-  Oval1->move(Oval1->x(), KeyboardGeometry::dotTop(m));
+  keyboard_->Oval1->move(keyboard_->Oval1->x(), KeyboardGeometry::dotTop(m));
   return KeyboardGeometry::dotLeft(m);
 }
 
@@ -19,11 +21,11 @@ void Window1::showDotFor(int n) {
   const int left = DrawDot(n);
   const int m = n + DotOffset_;
   if (m < KeyboardGeometry::kLowestNote || m > KeyboardGeometry::kHighestNote) {
-    Oval1->hide();  // no key for this pitch: a dot elsewhere would name the wrong note
+    keyboard_->Oval1->hide();  // no key for this pitch: a dot elsewhere would name the wrong note
     return;
   }
-  Oval1->move(left, Oval1->y());
-  Oval1->show();
+  keyboard_->Oval1->move(left, keyboard_->Oval1->y());
+  keyboard_->Oval1->show();
 }
 
 void Window1::InputFocus() { NoteLight(session_.sequencer().lastPosition() - 1)->setChecked(true); }

@@ -6,7 +6,9 @@
 #include "controls/ShapeWidget.h"
 #include "engine/Tempo.h"
 #include "mainwindow/HeldNotes.h"
+#include "mainwindow/KeyboardPanel.h"
 #include "mainwindow/NoteLight.h"
+#include "mainwindow/RowSettingsPanel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,10 +22,10 @@ void Window1::ButtonPlay_Action() {
   if (session_.inTest()) CheckPractice();
   silenceRow();
   session_.sequencer().start(notePlayer_->nowMs() + kRowLeadMs);
-  setDefaultButton(ButtonPlay, false);
-  ButtonPlay->setEnabled(false);
-  ButtonStop->setEnabled(true);
-  setDefaultButton(ButtonStop, true);
+  setDefaultButton(settings_->ButtonPlay, false);
+  settings_->ButtonPlay->setEnabled(false);
+  settings_->ButtonStop->setEnabled(true);
+  setDefaultButton(settings_->ButtonStop, true);
   TRowEndTimer->stop();
   // The first note is scheduled here; every tick then schedules the next one.
   const Sequencer::ScheduledNote first = session_.sequencer().nextStart(session_.row(), session_.NumInts());
@@ -36,7 +38,7 @@ void Window1::TRowTimer_Action() { TimerWork(); }
 
 void Window1::TimerWork() {
   const Sequencer::Step step = session_.sequencer().tick(session_.row(), session_.NumInts());
-  Oval1->hide();
+  keyboard_->Oval1->hide();
   showDotFor(step.note);
   InputFocus();
   scheduleNextTick();
@@ -72,11 +74,11 @@ void Window1::silenceRow() {
 // Lights out, Play ready again, and the row silent: shared by the natural end and Stop.
 void Window1::returnToIdle() {
   NoteLight(11)->setChecked(true);
-  setDefaultButton(ButtonStop, false);
-  ButtonPlay->setEnabled(true);
-  setDefaultButton(ButtonPlay, true);
-  const bool wasPlaying = ButtonStop->isEnabled();
-  ButtonStop->setEnabled(false);
+  setDefaultButton(settings_->ButtonStop, false);
+  settings_->ButtonPlay->setEnabled(true);
+  setDefaultButton(settings_->ButtonPlay, true);
+  const bool wasPlaying = settings_->ButtonStop->isEnabled();
+  settings_->ButtonStop->setEnabled(false);
   if (wasPlaying) emit rowPlayingChanged(false);
 }
 
@@ -84,10 +86,10 @@ void Window1::TRowEndTimer_Action() {
   session_.sequencer().stop();
   returnToIdle();
   silenceRow();
-  Oval1->hide();
+  keyboard_->Oval1->hide();
 }
 
-void Window1::stopPlayback() { ButtonStop->click(); }
+void Window1::stopPlayback() { settings_->ButtonStop->click(); }
 
 bool Window1::rowPlaying() const { return session_.sequencer().sounding(); }
 
@@ -97,13 +99,13 @@ void Window1::ButtonStop_Action() {
   session_.sequencer().stop();
   returnToIdle();
   silenceRow();
-  Oval1->hide();
+  keyboard_->Oval1->hide();
   heldNotes_->releaseAll();
 }
 
 void Window1::SliderTempo_ValueChanged() {
-  const int period = Tempo::periodMs(SliderTempo->value());
-  StaticText1->setText(QString::number(Tempo::beatsPerMinute(period)));
+  const int period = Tempo::periodMs(settings_->SliderTempo->value());
+  settings_->StaticText1->setText(QString::number(Tempo::beatsPerMinute(period)));
   const std::int64_t now = notePlayer_->nowMs();
   const bool tickDue = now >= session_.sequencer().nextAtMs();
   session_.sequencer().setPeriod(period, now);
@@ -115,7 +117,7 @@ void Window1::SliderTempo_ValueChanged() {
 
 void Window1::SliderRepeat_ValueChanged() {
   silenceRow();
-  session_.sequencer().setRepeat(SliderRepeat->value());
+  session_.sequencer().setRepeat(settings_->SliderRepeat->value());
   // A playing row starts again from its first note at the next tick.
   if (session_.sequencer().state() == Sequencer::State::Playing) {
     const Sequencer::ScheduledNote next = session_.sequencer().nextStart(session_.row(), session_.NumInts());

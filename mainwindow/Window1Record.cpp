@@ -3,6 +3,7 @@
 
 #include "engine/Tempo.h"
 #include "engine/Vocabulary.h"
+#include "mainwindow/RowSettingsPanel.h"
 #include "mainwindow/ShFlButton.h"
 
 #include <QCheckBox>
@@ -26,10 +27,10 @@ CheckRecord Window1::checkRecord(const QDateTime& now, const ResultsSeries::Chec
   const int n = session_.NumInts();
   record.intervals = n;
   record.range = session_.Range();
-  record.tempo = Tempo::beatsPerMinute(Tempo::periodMs(SliderTempo->value()));
-  record.repeats = SliderRepeat->value();
+  record.tempo = Tempo::beatsPerMinute(Tempo::periodMs(settings_->SliderTempo->value()));
+  record.repeats = settings_->SliderRepeat->value();
   record.instrument = instrument_;
-  record.sharps = ShFlButton1->State() == 1;
+  record.sharps = settings_->ShFlButton1->State() == 1;
   record.startOnC = session_.startOnC();
 
   // The row as it was judged: the intervals the answers were scored against.

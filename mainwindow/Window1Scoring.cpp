@@ -5,6 +5,7 @@
 #include "engine/Scoring.h"
 #include "mainwindow/IntBox.h"
 #include "mainwindow/NoteBox.h"
+#include "mainwindow/ScorePanel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,15 +32,15 @@ void Window1::ButtonCheck_Action() {
 void Window1::GetScore() {
   const ExerciseSession::Scored scored = session_.check();
   const ResultsSeries::Check& check = scored.check;
-  StaticScore->setText(QString::number(Scoring::roundHalfUp(check.score)) + QStringLiteral("%"));
-  StaticAvScore->setText(QString::number(Scoring::roundHalfUp(check.averageScore)) + QStringLiteral("%"));
+  score_->StaticScore->setText(QString::number(Scoring::roundHalfUp(check.score)) + QStringLiteral("%"));
+  score_->StaticAvScore->setText(QString::number(Scoring::roundHalfUp(check.averageScore)) + QStringLiteral("%"));
   if (check.secondsTo100) {
-    ButtonCheck->setEnabled(false);
-    StaticTestTime->setText(FormatSec(*check.secondsTo100));
+    score_->ButtonCheck->setEnabled(false);
+    score_->StaticTestTime->setText(FormatSec(*check.secondsTo100));
   }
-  if (check.averageSecondsTo100) StaticAvTime->setText(FormatSec(*check.averageSecondsTo100));
+  if (check.averageSecondsTo100) score_->StaticAvTime->setText(FormatSec(*check.averageSecondsTo100));
 
-  PushStats->show();
+  score_->PushStats->show();
   if (StatsOpen_) emit resultsChanged();
   emit checkRecorded(checkRecord(scored.at, check));
 }
@@ -47,5 +48,5 @@ void Window1::GetScore() {
 QString Window1::FormatSec(int s) const { return Scoring::formatSec(s); }
 
 void Window1::TimerMinutes_Action() {
-  StaticMinutes->setText(Scoring::runningTimeText(session_.minuteElapsed()));
+  score_->StaticMinutes->setText(Scoring::runningTimeText(session_.minuteElapsed()));
 }

@@ -18,6 +18,7 @@
 // The loads are child processes spinning, killed at the end of each measurement (and when the
 // benchmark dies); each figure is written with how busy the machine was meanwhile.
 // Environment: VANTELO_BENCH_BUFFER=frames,ms tries another device buffer (period, latency).
+#include "WindowHandlers.h"
 #include "AudioAnalysis.h"
 #include "BenchTable.h"
 #include "BusyCores.h"
@@ -297,9 +298,9 @@ void keyDelay(Window1* w, const Load& load, int presses, bool fromRest) {
       waitMs(1000);
     const Clock::time_point pressed = Clock::now();
     const long long from = recorder->frameArrivedAt(pressed) - recorder->sampleRate() / 20;
-    w->NoteLight_MouseDown(0);
+    WindowHandlers::run(w, "NoteLight_MouseDown", 0);
     waitMs(300);
-    w->NoteLight_MouseUp(0);
+    WindowHandlers::run(w, "NoteLight_MouseUp", 0);
     waitMs(200);
     const std::vector<float> sound = recorder->samples(from, recorder->frames());
     const std::vector<int> found = AudioAnalysis::onsets(sound, recorder->sampleRate());

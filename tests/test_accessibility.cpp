@@ -147,7 +147,7 @@ void AccessibilityTest::marksAndReadoutsAfterACheck() {
   w->selectRadio(control<QRadioButton>(w, "RadioTest"));
   control<QPushButton>(w, "ButtonNew")->click();
   Answers::rightInterval(w, 0);  // right
-  intMenu(w, 1)->choose(intMenu(w, 1)->findText(w->ConvertInterval(w->session().row().NOffset[2] == 12 ? 11 : 12)));  // wrong
+  intMenu(w, 1)->choose(intMenu(w, 1)->findText(Vocabulary::convertInterval(w->session().row().NOffset[2] == 12 ? 11 : 12)));  // wrong
   control<QPushButton>(w, "ButtonCheck")->click();
   QVERIFY(accessible(intBox(w, 0))->state().checked);
   QVERIFY(!accessible(intBox(w, 1))->state().checked);

@@ -1,4 +1,5 @@
 // Tone rows: the invariants of generation and the settings that shape and invalidate rows.
+#include "WindowHandlers.h"
 #include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "engine/Vocabulary.h"
@@ -150,7 +151,7 @@ void GenerationTest::newWithNoIntervalChangesNothing() {
   QCOMPARE(w->session().TestStart(), start);
   QVERIFY(!control<QPushButton>(w, "ButtonPlay")->isEnabled());
   QVERIFY(control<QPushButton>(w, "ButtonNew")->isDefault());
-  QCOMPARE(w->PickRnd(), 0);
+  QCOMPARE(WindowHandlers::number(w, "PickRnd"), 0);
 }
 
 void GenerationTest::settingsChangesInvalidateTheRow_data() {
@@ -172,7 +173,7 @@ void GenerationTest::settingsChangesInvalidateTheRow() {
   QVERIFY(!f.player->sounding().isEmpty());
   if (change == "range") control<QSlider>(w, "SliderRange")->setValue(20);
   if (change == "startOnC") control<QCheckBox>(w, "BoxIntStartC")->setChecked(true);
-  if (change == "box") w->IntSelBox_MouseUp(0, 7, 7);
+  if (change == "box") WindowHandlers::run(w, "IntSelBox_MouseUp", 0, 7, 7);
   if (change == "none") control<QRadioButton>(w, "ButtonNone")->click();
   if (change == "count") control<QSlider>(w, "SliderInt")->setValue(6);
   QVERIFY(!control<QPushButton>(w, "ButtonPlay")->isEnabled());

@@ -57,7 +57,7 @@ void InstrumentChoiceTest::startUpChoosesTheFirstInstrument() {
   Window1* w = f.w;
   InstrumentList* list = control<InstrumentList>(w, "ListBox1");
   QCOMPARE(list->currentRow(), 0);
-  QCOMPARE(w->Highlight(), 0);
+  QCOMPARE(w->property("Highlight").toInt(), 0);
   QCOMPARE(list->highlight(), 0);
   QCOMPARE(f.player->program(), 1);
   QCOMPARE(lastProgram(*f.player), 1);
@@ -82,7 +82,7 @@ void InstrumentChoiceTest::chosenInstrumentPlaysEveryLaterNote() {
   InstrumentList* list = control<InstrumentList>(w, "ListBox1");
   list->setScrollPosition(70);
   chooseVisibleRow(list, 3);
-  QCOMPARE(w->Highlight(), 73);  // the window's own property is the highlight
+  QCOMPARE(w->property("Highlight").toInt(), 73);  // the window's own property is the highlight
   QCOMPARE(f.player->program(), 74);
 
   // Notes of the keyboard and of the row come after the change, on the flute.
@@ -98,7 +98,7 @@ void InstrumentChoiceTest::chosenInstrumentPlaysEveryLaterNote() {
   QVERIFY(notesAfter >= 3);
 
   // The window writes the highlight; the list draws and chooses from it.
-  w->setHighlight(5);
+  w->setProperty("Highlight", 5);
   QCOMPARE(list->highlight(), 5);
 }
 
@@ -127,7 +127,7 @@ void InstrumentChoiceTest::fluteSoundsUnlikeThePianoAtTheSamePitch() {
   const std::vector<float> piano = playA4();  // program 1, chosen at start-up
   control<InstrumentList>(w, "ListBox1")->setScrollPosition(70);
   chooseVisibleRow(control<InstrumentList>(w, "ListBox1"), 3);  // row 73, program 74: flute
-  QCOMPARE(w->Highlight(), 73);
+  QCOMPARE(w->property("Highlight").toInt(), 73);
   const std::vector<float> flute = playA4();
   delete w;
 

@@ -515,7 +515,7 @@ void KeyboardAccessTest::spaceAndNKeepTheirMeaningWhereverTheFocusIs() {
   const QString menuText = intMenu(w, 0)->currentText();
   const int tempo = control<QSlider>(w, "SliderTempo")->value();
   const bool cheat = control<QCheckBox>(w, "BoxCheat")->isChecked();
-  const int instrument = w->Highlight();
+  const int instrument = w->property("Highlight").toInt();
 
   press(Qt::Key_Space);
   QVERIFY(control<QTimer>(w, "TRowTimer")->isActive());  // Play
@@ -529,7 +529,7 @@ void KeyboardAccessTest::spaceAndNKeepTheirMeaningWhereverTheFocusIs() {
   QCOMPARE(intMenu(w, 0)->currentText(), menuText);
   QCOMPARE(control<QSlider>(w, "SliderTempo")->value(), tempo);
   QCOMPARE(control<QCheckBox>(w, "BoxCheat")->isChecked(), cheat);
-  QCOMPARE(w->Highlight(), instrument);
+  QCOMPARE(w->property("Highlight").toInt(), instrument);
 }
 
 void KeyboardAccessTest::ctrlReturnHeldInAnIntervalPopUpPressesItsMark_data() {
@@ -564,7 +564,7 @@ void KeyboardAccessTest::ctrlReturnHeldInAnIntervalPopUpPressesItsMark() {
   QCOMPARE(f.player->sounding(), ending == "Tab" ? QList<int>{} : held);
   QTest::keyRelease(focused(), Qt::Key_Return, ending == "Ctrl first" ? Qt::NoModifier : Qt::ControlModifier);
   QVERIFY(f.player->sounding().isEmpty());
-  QCOMPARE(intMenu(w, 1)->currentText(), w->ConvertInterval(w->session().row().NOffset[2]));  // the answer stays
+  QCOMPARE(intMenu(w, 1)->currentText(), Vocabulary::convertInterval(w->session().row().NOffset[2]));  // the answer stays
   QVERIFY(!control<QTimer>(w, "TRowTimer")->isActive());  // the default button was not pressed
 }
 
@@ -583,7 +583,7 @@ void KeyboardAccessTest::instrumentListMovesWithTheArrowKeys() {
   press(Qt::Key_Up);  // already at the first row: nothing changes
   press(Qt::Key_End);
   QCOMPARE(programs, (QList<int>{2, 3, 2, 1, 128}));
-  QCOMPARE(w->Highlight(), 127);
+  QCOMPARE(w->property("Highlight").toInt(), 127);
   QCOMPARE(control<InstrumentList>(w, "ListBox1")->scrollPosition() + 8 > 127, true);  // the highlighted row is in view
 }
 

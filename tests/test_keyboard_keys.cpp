@@ -1,5 +1,6 @@
 // Which key a press on the keyboard plays, for every key, and where the key-press marker goes. One
 // Practice-mode window serves every case: each press is released before the next.
+#include "WindowHandlers.h"
 #include "KeyboardPointer.h"
 #include "MainWindowControls.h"
 #include "WindowFixture.h"
@@ -75,7 +76,7 @@ void KeyboardKeysTest::markerLiesOnThePressedKey() {
   QCOMPARE(KeyboardGeometry::markerRect(keyIndex), marker);
   KeyboardPointer::press(w, visibleCentre(keyIndex));
   QCOMPARE(control<ShapeWidget>(w, "RoundRectangle2")->geometry(), marker);
-  QCOMPARE(w->DrawGDot(keyIndex), marker.left());
+  QCOMPARE(WindowHandlers::number(w, "DrawGDot", keyIndex), marker.left());
   KeyboardPointer::release(w, visibleCentre(keyIndex));
 }
 

@@ -1,5 +1,6 @@
 // The Help menu: its items in every window, the command each window in front runs, the mouse-tips
 // caption, and Quit. The Progress menu before it, whose commands work alike from every window.
+#include "WindowHandlers.h"
 #include "AuxiliaryWindows.h"
 #include "HelperChecks.h"
 #include "MainWindowControls.h"
@@ -121,7 +122,7 @@ QWidget* MenuTest::bringToFront(Front front) {
     case Front::Licence: window = License::showInstance(); break;
     case Front::About: window = AquaAboutBox::showInstance(); break;
     case Front::Alert: window = AlertWindow::instance(); window->show(); break;  // shown without waiting on it
-    case Front::Statistics: fixture_->w->PushStats_Action(); window = GraphWindow::existing(); break;
+    case Front::Statistics: WindowHandlers::run(fixture_->w, "PushStats_Action"); window = GraphWindow::existing(); break;
   }
   window->activateWindow();
   if (!QTest::qWaitForWindowActive(window)) return nullptr;

@@ -1,4 +1,5 @@
 // Practice and Test modes, the answer row's columns and tick boxes, and the Cheat display.
+#include "WindowHandlers.h"
 #include "Answers.h"
 #include "MainWindowControls.h"
 #include "WindowFixture.h"
@@ -195,7 +196,7 @@ void ModesTest::statsChordsAreRecognised() {
   QSignalSpy emptySpy(w, &Window1::statisticsEmptyRequested);
   QSignalSpy showSpy(w, &Window1::statisticsWindowRequested);
   for (int key : held) HeldKeys::instance().setHeldForTests(key, true);
-  w->PushStats_Action();
+  WindowHandlers::run(w, "PushStats_Action");
   for (int key : held) HeldKeys::instance().setHeldForTests(key, false);
   QCOMPARE(demoSpy.count(), demo);
   QCOMPARE(emptySpy.count(), empty);

@@ -1,5 +1,6 @@
 // Playback through the window: what the player is asked to play and when, the lights and the dot,
 // the Idle / Playing / Ending states with Stop and the keys, and no note left sounding.
+#include "WindowHandlers.h"
 #include "MainWindowControls.h"
 #include "WindowFixture.h"
 #include "controls/ShapeWidget.h"
@@ -422,18 +423,18 @@ void PlaybackTest::lastNoteStopsOnThePlayersClock() {
 void PlaybackTest::dotFollowsTheNoteAndSkipsPitchesWithoutAKey() {
   WindowFixture f;
   Window1* w = f.w;
-  QCOMPARE(w->DrawDot(60), 369);
+  QCOMPARE(WindowHandlers::number(w, "DrawDot", 60), 369);
   QCOMPARE(control<ShapeWidget>(w, "Oval1")->y(), 486);
-  QCOMPARE(w->DrawDot(61), 376);
+  QCOMPARE(WindowHandlers::number(w, "DrawDot", 61), 376);
   QCOMPARE(control<ShapeWidget>(w, "Oval1")->y(), 454);
-  QCOMPARE(w->DrawDot(67), 432);
+  QCOMPARE(WindowHandlers::number(w, "DrawDot", 67), 432);
   // Start on C moves the row so that its first note lands on middle C; the choice is read at each call.
   ToneRow row = w->session().row();
   row.NOffset[0] = 12;
   w->setRow(row);
   control<QRadioButton>(w, "RadioStartOnC")->setChecked(true);
-  QCOMPARE(w->DrawDot(72), 369);
-  QCOMPARE(w->DotOffset(), -12);
+  QCOMPARE(WindowHandlers::number(w, "DrawDot", 72), 369);
+  QCOMPARE(WindowHandlers::number(w, "DotOffset"), -12);
   row.ActualNote[1] = 72;
   row.ActualNote[2] = 30;  // transposed to 18: no key there
   w->setRow(row);
@@ -443,8 +444,8 @@ void PlaybackTest::dotFollowsTheNoteAndSkipsPitchesWithoutAKey() {
   f.tick();
   QVERIFY(!control<ShapeWidget>(w, "Oval1")->isVisibleTo(w));
   control<QRadioButton>(w, "RadioActualPitch")->setChecked(true);
-  QCOMPARE(w->DrawDot(72), 478);
-  QCOMPARE(w->DotOffset(), 0);
+  QCOMPARE(WindowHandlers::number(w, "DrawDot", 72), 478);
+  QCOMPARE(WindowHandlers::number(w, "DotOffset"), 0);
   control<QPushButton>(w, "ButtonStop")->click();
   QVERIFY(!control<ShapeWidget>(w, "Oval1")->isVisibleTo(w));
 }

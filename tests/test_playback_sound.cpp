@@ -1,5 +1,6 @@
 // A whole row played through the real FluidSynth player on a fake sound card that keeps what it
 // plays: every note sounds at the row's pitch, on the tempo's grid, and nothing rings on after the end.
+#include "WindowHandlers.h"
 #include "AudioAnalysis.h"
 #include "FakeAudioDevice.h"
 #include "HeardRow.h"
@@ -41,7 +42,7 @@ void PlaybackSoundTest::rowSoundsAtItsPitchesAndTempo() {
 
   // Seconds and thirds only, so that every note of the row is a clear step from the last.
   for (int i = 0; i < 12; ++i)
-    if (intSelBox(w, i)->isChecked() != (i >= 1 && i <= 3)) w->IntSelBox_MouseUp(i, 7, 7);
+    if (intSelBox(w, i)->isChecked() != (i >= 1 && i <= 3)) WindowHandlers::run(w, "IntSelBox_MouseUp", i, 7, 7);
   control<QSlider>(w, "SliderTempo")->setValue(2700);  // 400 ms a note, 150 beats per minute
   control<QPushButton>(w, "ButtonNew")->click();
   const int periodMs = 400;

@@ -1,4 +1,5 @@
 // Judging answers, scoring checks, the statistics series and the time texts.
+#include "WindowHandlers.h"
 #include "Answers.h"
 #include "MainWindowControls.h"
 #include "WindowFixture.h"
@@ -45,9 +46,9 @@ class ScoringTest : public QObject {
 void ScoringTest::runningTime() {
   WindowFixture f;
   QCOMPARE(control<QLabel>(f.w, "StaticMinutes")->text(), QString("Running for 0 minutes"));
-  f.w->TimerMinutes_Action();
+  WindowHandlers::run(f.w, "TimerMinutes_Action");
   QCOMPARE(control<QLabel>(f.w, "StaticMinutes")->text(), QString("Running for 1 minute"));
-  f.w->TimerMinutes_Action();
+  WindowHandlers::run(f.w, "TimerMinutes_Action");
   QCOMPARE(control<QLabel>(f.w, "StaticMinutes")->text(), QString("Running for 2 minutes"));
   QCOMPARE(control<QTimer>(f.w, "TimerMinutes")->interval(), 60000);
   QVERIFY(control<QTimer>(f.w, "TimerMinutes")->isActive());

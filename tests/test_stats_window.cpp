@@ -1,5 +1,6 @@
 // The statistics window: its layout and settings, its life from opening to closing, the options that
 // repaint the graphs, the help tags, and its connection to the main window's Stats button and checks.
+#include "WindowHandlers.h"
 #include "Answers.h"
 #include "HelperChecks.h"
 #include "MainWindowControls.h"
@@ -75,7 +76,7 @@ struct LinkedFixture : WindowFixture {
   void check() { control<QPushButton>(w, "ButtonCheck")->click(); }
   void pressStats(std::initializer_list<int> held = {}) {
     for (int key : held) HeldKeys::instance().setHeldForTests(key, true);
-    w->PushStats_Action();
+    WindowHandlers::run(w, "PushStats_Action");
     for (int key : held) HeldKeys::instance().setHeldForTests(key, false);
   }
   GraphWindow* stats() const { return GraphWindow::existing(); }

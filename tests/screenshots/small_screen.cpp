@@ -2,6 +2,7 @@
 // at the top of their content, and scrolled to a control low in them that has taken the focus:
 //   small_screen_screenshots OUTPUT_DIR   (offscreen; VANTELO_TEST_SCREEN=1366x768 by default, and
 //                                          QT_SCALE_FACTOR=2 for a laptop at ratio 2)
+#include "WindowHandlers.h"
 #include "MainWindowControls.h"
 #include "OffscreenScreens.h"
 #include "RecordingPlayer.h"
@@ -50,7 +51,7 @@ int main(int argc, char* argv[]) {
   Screenshots::drawRowsFromSeed(main);
   saveBoth(main, control<QWidget>(main, "BoxMouse"), out + "/small-main-practice", "mouse-tips");
   main->selectRadio(control<QRadioButton>(main, "RadioTest"));
-  main->ButtonNew_Action();
+  WindowHandlers::run(main, "ButtonNew_Action");
   saveBoth(main, control<QPushButton>(main, "ButtonCheck"), out + "/small-main-test", "check");
 
   const QDate today = QDate::currentDate();

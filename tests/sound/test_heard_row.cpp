@@ -3,6 +3,7 @@
 // monitor is recorded. Every note of the row is heard at its pitch, in the row's order, on the
 // tempo's grid, and nothing rings on after the end. CTest runs it under scripts/with-null-sink.sh,
 // which starts and stops the server; a second run does it all with both cores of the machine busy.
+#include "WindowHandlers.h"
 #include "AudioAnalysis.h"
 #include "BusyCores.h"
 #include "HeardRow.h"
@@ -71,7 +72,7 @@ void HeardRowTest::initTestCase() {
   QVERIFY2(instrumentHeardAndGone(), "a note of the instrument was not heard, or did not die away");
   // Seconds and thirds only, so that every note of the row is a clear step from the last.
   for (int i = 0; i < 12; ++i)
-    if (intSelBox(w_, i)->isChecked() != (i >= 1 && i <= 3)) w_->IntSelBox_MouseUp(i, 7, 7);
+    if (intSelBox(w_, i)->isChecked() != (i >= 1 && i <= 3)) WindowHandlers::run(w_, "IntSelBox_MouseUp", i, 7, 7);
   std::mt19937 rng(2027);
   w_->setRandomSource([rng]() mutable { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); });
 }

@@ -1,3 +1,4 @@
+#include "WindowHandlers.h"
 #include "WindowBusy.h"
 
 #include "MainWindowControls.h"
@@ -70,7 +71,7 @@ void WindowBusy::toggleStatistics() {
   if (GraphWindow* stats = GraphWindow::existing())
     stats->close();
   else
-    w_->PushStats_Action();
+    WindowHandlers::run(w_, "PushStats_Action");
   if (GraphWindow::existing()) ++opens_;
 }
 

@@ -1,3 +1,4 @@
+#include "WindowHandlers.h"
 #include "WindowFixture.h"
 
 #include "MainWindowControls.h"
@@ -33,7 +34,7 @@ void WindowFixture::script(std::initializer_list<double> values) { scripted_.ass
 void WindowFixture::tickOnly(std::initializer_list<int> sizes) {
   for (int i = 0; i < 12; ++i) {
     const bool wanted = std::find(sizes.begin(), sizes.end(), i + 1) != sizes.end();
-    if (intSelBox(w, i)->isChecked() != wanted) w->IntSelBox_MouseUp(i, 7, 7);
+    if (intSelBox(w, i)->isChecked() != wanted) WindowHandlers::run(w, "IntSelBox_MouseUp", i, 7, 7);
   }
 }
 
@@ -47,9 +48,9 @@ bool WindowFixture::tick(Window1* w, RecordingPlayer* player) {
   player->advance(std::max<qint64>(0, w->session().sequencer().nextAtMs() - player->nowMs()));
   due->stop();  // a single-shot timer is idle while its handler runs
   if (due == rowTimer)
-    w->TRowTimer_Action();
+    WindowHandlers::run(w, "TRowTimer_Action");
   else
-    w->TRowEndTimer_Action();
+    WindowHandlers::run(w, "TRowEndTimer_Action");
   return true;
 }
 
