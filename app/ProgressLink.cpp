@@ -95,6 +95,10 @@ ProgressStore& ProgressLink::store() {
 
 void ProgressLink::connect(Window1* main) {
   QObject::connect(main, &Window1::checkRecorded, this, &ProgressLink::record);
+  // New draws through Focus on my mistakes while it is on.
+  main->setRowDrawer([this](ToneRow& row, const ToneRow::Sizes& ticked, int intervals, int range, bool startOnC) {
+    return focus().drawRow(row, ticked, intervals, range, startOnC);
+  });
 }
 
 void ProgressLink::record(const CheckRecord& check) {

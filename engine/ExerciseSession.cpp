@@ -26,7 +26,7 @@ void ExerciseSession::newRow(const ToneRow::Sizes& ticked) {
   NumIntsDirty_ = true;
   TestStart_ = clock_();
   checksOfRow_ = 0;
-  row_.generate(ticked, NumInts_, Range_, startOnC_);
+  if (!rowDrawer_ || !rowDrawer_(row_, ticked, NumInts_, Range_, startOnC_)) row_.generate(ticked, NumInts_, Range_, startOnC_);
   answers_.interval.fill(Vocabulary::kNoInterval);
   answers_.intervalRight.fill(false);
   for (int c = 1; c <= 10; ++c) {

@@ -34,6 +34,10 @@ class ExerciseSession : public QObject {
   void setClock(Clock clock);
   // The source of the row's random draws.
   void setRandomSource(ToneRow::RandomSource random) { row_.setRandomSource(std::move(random)); }
+  // Another way to draw New's rows (Focus on my mistakes); it returns false to leave the usual draw
+  // to the row.
+  using RowDrawer = std::function<bool(ToneRow& row, const ToneRow::Sizes& ticked, int intervals, int range, bool startOnC)>;
+  void setRowDrawer(RowDrawer drawer) { rowDrawer_ = std::move(drawer); }
 
   // ---- Mode ----
   Mode mode() const { return mode_; }
@@ -104,6 +108,7 @@ class ExerciseSession : public QObject {
 
  private:
   Clock clock_;
+  RowDrawer rowDrawer_;
   Mode mode_ = Mode::Practice;
   ToneRow row_;
   Sequencer sequencer_;

@@ -71,6 +71,7 @@ class Window1 : public QMainWindow {
   // The clock that times the test (read by New and Check) and the source of the rows' random draws.
   void setClock(ExerciseSession::Clock clock) { session_.setClock(std::move(clock)); }
   void setRandomSource(ToneRow::RandomSource random) { session_.setRandomSource(std::move(random)); }
+  void setRowDrawer(ExerciseSession::RowDrawer drawer) { session_.setRowDrawer(std::move(drawer)); }
   // Puts a row made elsewhere in place of the one drawn last.
   void setRow(const ToneRow& row) { session_.setRow(row); }
   // Answers a column as its pop-up does (any input that answers comes here): in Test mode the marks

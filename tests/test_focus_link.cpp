@@ -94,6 +94,7 @@ class FocusLinkTest : public QObject {
   void aConfusionComesMoreOftenWithFocusOn();
   void progressWindowSaysWhatFocusAimsAt_data();
   void progressWindowSaysWhatFocusAimsAt();
+  void newInTheMainWindowDrawsThroughFocus();
 
  private:
   QTemporaryDir config_;
@@ -247,6 +248,38 @@ void FocusLinkTest::progressWindowSaysWhatFocusAimsAt() {
   link().focus().setOn(false);
   QVERIFY(aim->isHidden());
   QCOMPARE(window->content()->size(), offSize);
+}
+
+// New in the main window draws through Focus while it is on, and exactly as usual while it is off:
+// each row set beside the usual draw from the same random numbers.
+void FocusLinkTest::newInTheMainWindowDrawsThroughFocus() {
+  for (const CheckRecord& check : oneConfusion()) link().record(check);
+  for (const bool on : {true, false}) {
+    link().focus().setOn(on);
+    WindowFixture main(5);
+    link().connect(main.w);
+    main.tickOnly({3, 4, 5, 7, 8, 9});  // kTicked
+    std::mt19937 random(5);
+    main.w->setRandomSource([&] { return std::uniform_real_distribution<double>(0, 1)(random); });
+    ToneRow expected;
+    std::mt19937 same(5);
+    expected.setRandomSource([&] { return std::uniform_real_distribution<double>(0, 1)(same); });
+    const ExerciseSession& session = main.w->session();
+    int asUsual = 0;
+    for (int r = 0; r < 20; ++r) {
+      main.pressNew();
+      expected.generate(ticked(), session.NumInts(), session.Range(), session.startOnC());
+      asUsual += session.row().NOffset == expected.NOffset;
+      expected = session.row();  // the next row follows on from this one, as the window's does
+      expected.setRandomSource([&] { return std::uniform_real_distribution<double>(0, 1)(same); });
+      same = random;
+    }
+    // Focus steers every row here, so its rows are not the usual draw's from the same numbers.
+    if (on)
+      QVERIFY2(asUsual < 20, "New did not draw through Focus");
+    else
+      QCOMPARE(asUsual, 20);
+  }
 }
 
 QTEST_MAIN(FocusLinkTest)

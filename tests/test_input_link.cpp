@@ -88,7 +88,7 @@ void InputLinkTest::playingTheRowAnswersItInTheSwitchsSpelling() {
   const QStringList& names = sharps ? Vocabulary::noteNamesSharp() : Vocabulary::noteNamesFlat();
   for (int c = 1; c <= n; ++c) {
     QCOMPARE(noteMenu(w, c)->currentText(), names[Vocabulary::noteMenuIndex(row.ActualNote[c + 1])]);
-    QCOMPARE(intMenu(w, c - 1)->currentText(), w->ConvertInterval(row.NOffset[c]));
+    QCOMPARE(intMenu(w, c - 1)->currentText(), Vocabulary::convertInterval(row.NOffset[c]));
     QVERIFY2(noteBox(w, c)->isChecked() && intBox(w, c - 1)->isChecked(), qPrintable(QString::number(c)));
   }
 }

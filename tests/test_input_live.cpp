@@ -11,7 +11,7 @@
 #include "mainwindow/NoteBox.h"
 #include "mainwindow/NoteMenu.h"
 #include "midiin/MidiInput.h"
-#include "platform/UserNotices.h"
+#include "platform/NoticeBoard.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -82,8 +82,9 @@ void InputLiveTest::playRow(RtMidiOut& sender, Window1* w) {
 }
 
 void InputLiveTest::withoutAServerTheWindowSaysWhyAndNothingElseDoes() {
+  NoticeBoard notices;
   InputLink::instance().startInput();
-  QVERIFY(UserNotices::takePending().isEmpty());  // no notice: the rest of the application is as it was
+  QVERIFY(notices.all().isEmpty());  // no notice: the rest of the application is as it was
   InputWindow* window = InputWindow::showInstance();
   QVERIFY2(window->statusLine()->text().contains(QLatin1String("No JACK server is running.")),
            qPrintable(window->statusLine()->text()));
