@@ -144,7 +144,7 @@ void App::bringUpToDate(const QString& path) {
 StartupScreen* App::startUp(int splashMs, NotePlayerFactory makePlayer) {
   HeldKeys::install();
   ActiveWindowFollower::install();
-  auto* splash = new StartupScreen(splashMs);
+  auto* splash = new StartupScreen(splashMs, makePlayer);
   // Listening before the splash shows: showing it can deliver a press already queued, which hands
   // over at once, and a hand-over that no one heard would leave the run without its history.
   connect(splash, &StartupScreen::handedOver, qApp, [] {

@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QTimer>
 
-StartupScreen::StartupScreen(int splashMs)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), splashMs_(splashMs) {
+StartupScreen::StartupScreen(int splashMs, NotePlayerFactory makePlayer)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), splashMs_(splashMs), makePlayer_(std::move(makePlayer)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(kDesignedSize.scaled(kDesignedSize.boundedTo(WindowPlacement::room(this)), Qt::KeepAspectRatio));
   WindowPlacement::place(this);
@@ -70,6 +70,6 @@ void StartupScreen::handOver() {
   handedOver_ = true;
   SplashTimer->stop();
   close();
-  WindowPlacement::bringToFront(WindowLinks::mainWindow());
+  WindowPlacement::bringToFront(WindowLinks::mainWindow(makePlayer_));
   emit handedOver();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/NotePlayer.h"
+
 #include <QElapsedTimer>
 #include <QWidget>
 
@@ -15,7 +17,9 @@ class StartupScreen : public QWidget {
   static constexpr QSize kDesignedSize{736, 534};
   // How often a splash kept up by start-up's work looks whether it is done.
   static constexpr int kBusyLookMs = 100;
-  explicit StartupScreen(int splashMs = kSplashMs);
+  // The main window it hands over to is made, if need be, playing through a player from `makePlayer`
+  // (FluidSynth's when empty), as start-up makes it.
+  explicit StartupScreen(int splashMs = kSplashMs, NotePlayerFactory makePlayer = {});
 
   QTimer* SplashTimer = nullptr;
 
@@ -42,4 +46,5 @@ class StartupScreen : public QWidget {
   int splashMs_;
   bool handedOver_ = false;
   QString note_;
+  NotePlayerFactory makePlayer_;
 };

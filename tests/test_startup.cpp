@@ -223,8 +223,10 @@ void StartupTest::pressQueuedBeforeTheSplashShowsStillOpensTheHistory() {
   qApp->installEventFilter(&press);
   QPointer<StartupScreen> splash = App::startUp(60000, RecordingPlayer::factory());
   qApp->removeEventFilter(&press);
-  // Handed over at the press: the main window is up, the splash on its way out.
+  // Handed over at the press: the main window is up, playing through the player start-up was given,
+  // the splash on its way out.
   QVERIFY(Window1::existing() && Window1::existing()->isVisible());
+  QCOMPARE(&Window1::existing()->NotePlayer1(), static_cast<NotePlayer*>(RecordingPlayer::latest()));
   QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 5000);
   // What was told before is shown, and the history is opened.
   QPointer<QMessageBox> notice;
