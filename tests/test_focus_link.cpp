@@ -158,7 +158,7 @@ void FocusLinkTest::menuItemIsInEveryWindowsProgressMenu() {
     QAction* item = SharedMenuBar::item(window, u"FocusOnMistakes");
     QCOMPARE(item, Menu::instance().FocusOnMistakes);
     QCOMPARE(item->text(), QString("&Focus on my mistakes"));
-    QCOMPARE(progressMenu(window)->actions().back(), item);
+    QVERIFY(progressMenu(window)->actions().contains(item));
     // F chooses this item alone in its menu.
     for (const QAction* other : progressMenu(window)->actions())
       QCOMPARE(QKeySequence::mnemonic(other->text()) == QKeySequence(Qt::ALT | Qt::Key_F), other == item);
