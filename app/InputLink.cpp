@@ -75,7 +75,9 @@ void InputLink::connect(Window1* main) {
 
 bool InputLink::eventFilter(QObject* watched, QEvent* event) {
   // The window closes: its player goes with it, so nothing held may go on sounding.
-  if (watched == main_ && event->type() == QEvent::Close) sound_.releaseAll();
+  // The type first: while the window is being destroyed (events of its children going) it is no
+  // longer a Window1 to compare with.
+  if (event->type() == QEvent::Close && watched == main_) sound_.releaseAll();
   return QObject::eventFilter(watched, event);
 }
 
