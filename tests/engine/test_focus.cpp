@@ -41,15 +41,15 @@ CheckRecord check(std::vector<int> row, std::vector<int> givenIntervals, QDate d
 
 // The answers spread evenly through the history, in the order given where they meet, ten
 // intervals to a row; a note's answers one to a row from middle C, its interval left unanswered.
-History history(const QList<Answers>& specs, QDate day = kToday) {
+History history(const QList<Answers>& answers, QDate day = kToday) {
   struct Placed {
     double at;
-    int spec;
+    int order;
     Answers a;
   };
   std::vector<Placed> placed;
-  for (int s = 0; s < specs.size(); ++s)
-    for (int k = 0; k < specs[s].times; ++k) placed.push_back({(k + 0.5) / specs[s].times, s, specs[s]});
+  for (int s = 0; s < answers.size(); ++s)
+    for (int k = 0; k < answers[s].times; ++k) placed.push_back({(k + 0.5) / answers[s].times, s, answers[s]});
   std::stable_sort(placed.begin(), placed.end(), [](const Placed& x, const Placed& y) { return x.at < y.at; });
   History out;
   std::vector<int> row, given;
