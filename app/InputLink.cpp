@@ -61,7 +61,6 @@ void InputLink::connect(Window1* main) {
   }
   main_ = main;
   sound_.setPlayer(main ? &main->NotePlayer1() : nullptr);
-  rowFirstNote_ = rowIntervals_ = -1;
   if (!main) return;
   main->installEventFilter(this);
   QObject::connect(main, &Window1::rowPlayingChanged, this, [this](bool playing) {
@@ -69,7 +68,8 @@ void InputLink::connect(Window1* main) {
     takes_.setRowPlaying(playing);
   });
   QObject::connect(&main->session(), &ExerciseSession::modeChanged, this, [this] { sound_.releaseAll(); });
-  QObject::connect(&main->session(), &ExerciseSession::rowMade, this, [this] { followRow(true); });
+  QObject::connect(&main->session(), &ExerciseSession::rowChanged, this, &InputLink::followRow);
+  followRow();
   QObject::connect(main, &QObject::destroyed, this, [this] { sound_.setPlayer(nullptr); });
 }
 
@@ -89,20 +89,13 @@ void InputLink::play(const MidiEvent& event, qint64 ms) {
   if (event.type == MidiEvent::Type::NoteOff) takes_.noteEnded(event.note, ms);
 }
 
-void InputLink::followRow(bool newRow) {
-  // A row handed in comes without rowMade: the take rules follow whichever row is shown.
-  const ExerciseSession& session = main_->session();
-  const int first = session.row().ActualNote[1];
-  const int intervals = session.row().intervals();
-  if (!newRow && first == rowFirstNote_ && intervals == rowIntervals_) return;
-  rowFirstNote_ = first;
-  rowIntervals_ = intervals;
-  takes_.startRow(first, intervals);
+void InputLink::followRow() {
+  const ToneRow& row = main_->session().row();
+  takes_.startRow(row.ActualNote[1], row.intervals());
   takes_.setRowPlaying(main_->rowPlaying());
 }
 
 void InputLink::answer(int pitch, qint64 ms) {
-  followRow(false);
   const ExerciseSession& session = main_->session();
   const int intervals = session.row().intervals();
   int firstUnanswered = 1;

@@ -66,8 +66,8 @@ class InputLink : public QObject {
  private:
   explicit InputLink(QObject* parent);
   void answer(int pitch, qint64 ms);
-  // Tells the take rules of the row shown: at once for a new row, else when it differs.
-  void followRow(bool newRow);
+  // Tells the take rules of the row shown, each time it changes.
+  void followRow();
   void sourcesFound();
   void applyChoice();
   void lost(const MidiSource& source);
@@ -77,8 +77,6 @@ class InputLink : public QObject {
   QPointer<Window1> main_;
   KeyboardSound sound_;
   TakeReader takes_;
-  int rowFirstNote_ = -1;  // the row the take rules know
-  int rowIntervals_ = -1;
   bool chosenByUser_ = false;  // else every source found is chosen
   QList<MidiSource> chosen_;
   bool hearInTest_ = false;

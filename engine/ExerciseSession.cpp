@@ -20,6 +20,7 @@ void ExerciseSession::setMode(Mode mode) {
 void ExerciseSession::setStartOnC(bool on) {
   startOnC_ = on;
   row_.startOnCChanged(on);
+  emit rowChanged();
 }
 
 void ExerciseSession::newRow(const ToneRow::Sizes& ticked) {
@@ -36,6 +37,7 @@ void ExerciseSession::newRow(const ToneRow::Sizes& ticked) {
   answers_.note[0] = Vocabulary::noteMenuIndex(row_.ActualNote[1]);  // the first note is given
   Dirty_ = false;  // the new row's answers are untouched: a settings change keeps its given first note
   emit rowMade();
+  emit rowChanged();
   emit answersChanged();
 }
 

@@ -61,7 +61,10 @@ class ExerciseSession : public QObject {
   // the first note's name is given. The settings changed since count from here (NumIntsDirty).
   void newRow(const ToneRow::Sizes& ticked);
   // A row made elsewhere takes the place of the one drawn last; the answers stay as they are.
-  void setRow(const ToneRow& row) { row_ = row; }
+  void setRow(const ToneRow& row) {
+    row_ = row;
+    emit rowChanged();
+  }
   // The sequencer plays the row; its clock is the player's, which the view drives.
   const Sequencer& sequencer() const { return sequencer_; }
   Sequencer& sequencer() { return sequencer_; }
@@ -104,6 +107,8 @@ class ExerciseSession : public QObject {
   void answersChanged();
   void modeChanged(ExerciseSession::Mode mode);
   void rowMade();
+  // The row shown changed: a new row, one handed in, or its first note moved to C or back.
+  void rowChanged();
   void checked(const ExerciseSession::Scored& scored);
 
  private:
